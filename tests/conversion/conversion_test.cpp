@@ -1,0 +1,222 @@
+#include "conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+using namespace zelk;
+
+namespace {
+
+// The failure a call raised, or nothing when it returned.
+template<typename Call>
+std::optional<FailureCode> failureOf(Call call)
+{
+    try {
+        call();
+    } catch (const ConversionError &error) {
+        return error.code();
+    }
+    return std::nullopt;
+}
+
+struct TextToValue
+{
+    const char *name;
+    std::string text;
+    double value;
+};
+
+std::string rowName(const auto &info)
+{
+    return info.param.name;
+}
+
+// Rows print as their name rather than as a dump of their bytes.
+template<typename Row>
+    requires requires(Row row) { row.name; }
+void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+} // namespace
+
+class Hex2Dec : public testing::TestWithParam<TextToValue>
+{};
+TEST_P(Hex2Dec, ReadsDigitsOfEitherCase)
+{
+    EXPECT_EQ(hex2dec(GetParam().text), GetParam().value);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rows,
+    Hex2Dec,
+    testing::Values(TextToValue{"zero", "0", 0},
+                    TextToValue{"lower", "ff", 255},
+                    TextToValue{"upper", "FF", 255},
+                    TextToValue{"mixed", "fF", 255},
+                    TextToValue{"leadingZeros", "00ff", 255},
+                    TextToValue{"largestValue", "7FFFFFFF", 2147483647},
+                    TextToValue{"oneBeyond", "80000000", 2147483648.0},
+                    TextToValue{"otherCharacterHoldsItsPlace", "1g", 16},
+                    TextToValue{"sixteenDigits", "FFFFFFFFFFFFFFFF", 18446744073709551615.0}),
+    rowName<testing::TestParamInfo<TextToValue>>);
+
+class Bin2Dec : public testing::TestWithParam<TextToValue>
+{};
+TEST_P(Bin2Dec, ReadsBits)
+{
+    EXPECT_EQ(bin2dec(GetParam().text), GetParam().value);
+}
+INSTANTIATE_TEST_SUITE_P(Rows,
+                         Bin2Dec,
+                         testing::Values(TextToValue{"zero", "0", 0},
+                                         TextToValue{"five", "101", 5},
+                                         TextToValue{"leadingZeros", "000101", 5},
+                                         TextToValue{"thirtyOneOnes", std::string(31, '1'), 2147483647},
+                                         TextToValue{"thirtyTwoDigits", "1" + std::string(31, '0'), 2147483648.0}),
+                         rowName<testing::TestParamInfo<TextToValue>>);
+
+class Oct2Dec : public testing::TestWithParam<TextToValue>
+{};
+TEST_P(Oct2Dec, ReadsDecimalDigitsAsOctalDigits)
+{
+    EXPECT_EQ(oct2dec(numberOf(GetParam().text)), GetParam().value);
+}
+INSTANTIATE_TEST_SUITE_P(Rows,
+                         Oct2Dec,
+                         testing::Values(TextToValue{"zero", "0", 0},
+                                         TextToValue{"seven", "7", 7},
+                                         TextToValue{"eight", "10", 8},
+                                         TextToValue{"hundredTwentySeven", "177", 127},
+                                         TextToValue{"leadingZeros", "007", 7},
+                                         TextToValue{"largestValue", "17777777777", 2147483647},
+                                         TextToValue{"oneBeyond", "20000000000", 2147483648.0}),
+                         rowName<testing::TestParamInfo<TextToValue>>);
+
+struct ValueToText
+{
+    const char *name;
+    double value;
+    std::string hex, oct, decimal, binary;
+};
+
+class Renderings : public testing::TestWithParam<ValueToText>
+{};
+TEST_P(Renderings, WriteEveryNotation)
+{
+    const auto &row = GetParam();
+    EXPECT_EQ(hexText(row.value), row.hex);
+    EXPECT_EQ(octText(row.value), row.oct);
+    EXPECT_EQ(decimalText(row.value), row.decimal);
+    EXPECT_EQ(dec2bin(row.value), row.binary);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rows,
+    Renderings,
+    testing::Values(ValueToText{"zero", 0, "0", "0", "0", "0"},
+                    ValueToText{"one", 1, "1", "1", "1", "1"},
+                    ValueToText{"two", 2, "2", "2", "2", "10"},
+                    ValueToText{"five", 5, "5", "5", "5", "101"},
+                    ValueToText{"eight", 8, "8", "10", "8", "1000"},
+                    ValueToText{"twoFiftyFive", 255, "FF", "377", "255", "11111111"},
+                    ValueToText{"largestValue",
+                                2147483647,
+                                "7FFFFFFF",
+                                "17777777777",
+                                "2147483647",
+                                std::string(31, '1')}),
+    rowName<testing::TestParamInfo<ValueToText>>);
+
+TEST(Renderings, BinaryOfTwoToTheThirtyFirstIsEmpty)
+{
+    EXPECT_EQ(dec2bin(2147483648.0), "");
+}
+
+TEST(Renderings, DecimalTextSwitchesToExponentFormAtTenToTheFifteenth)
+{
+    EXPECT_EQ(decimalText(2147483648.0), "2147483648");
+    EXPECT_EQ(decimalText(999999999999999.0), "999999999999999");
+    EXPECT_EQ(decimalText(1e15), "1E+15");
+    EXPECT_EQ(decimalText(1234567890123456.0), "1.23456789012346E+15");
+    EXPECT_EQ(decimalText(18446744073709551615.0), "1.84467440737096E+19");
+    EXPECT_EQ(decimalText(1.5e300), "1.5E+300");
+}
+
+struct FailingCall
+{
+    const char *name;
+    std::function<void()> call;
+    FailureCode code;
+};
+
+class Failures : public testing::TestWithParam<FailingCall>
+{};
+TEST_P(Failures, RaiseTheirCode)
+{
+    EXPECT_EQ(failureOf(GetParam().call), GetParam().code);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rows,
+    Failures,
+    testing::Values(
+        FailingCall{"hexOfEmptyText", [] { hex2dec(""); }, FailureCode::InvalidArgument},
+        FailingCall{"binOfEmptyText", [] { bin2dec(""); }, FailureCode::InvalidArgument},
+        FailingCall{"numberOfEmptyText", [] { numberOf(""); }, FailureCode::TypeMismatch},
+        FailingCall{"numberOfWord", [] { numberOf("inf"); }, FailureCode::TypeMismatch},
+        FailingCall{"numberOfTrailingLetter", [] { numberOf("12a"); }, FailureCode::TypeMismatch},
+        FailingCall{"numberBeyondADouble",
+                    [] { numberOf(std::string(400, '7')); },
+                    FailureCode::Overflow},
+        FailingCall{"hexTextOfTwoToTheThirtyFirst",
+                    [] { hexText(2147483648.0); },
+                    FailureCode::Overflow},
+        FailingCall{"octTextOfTwoToTheThirtyFirst",
+                    [] { octText(2147483648.0); },
+                    FailureCode::Overflow},
+        FailingCall{"hexTextBelowTheRange",
+                    [] { hexText(-2147483649.0); },
+                    FailureCode::Overflow},
+        FailingCall{"hexDigitAtPosition257",
+                    [] { hex2dec("1" + std::string(256, '0')); },
+                    FailureCode::Overflow},
+        FailingCall{"hexSumBeyondADouble",
+                    [] { hex2dec(std::string(256, 'F')); },
+                    FailureCode::Overflow},
+        FailingCall{"hexCounterPast32767",
+                    [] { hex2dec(std::string(32767, 'g')); },
+                    FailureCode::Overflow},
+        FailingCall{"binSumBeyondADouble",
+                    [] { bin2dec(std::string(1024, '1')); },
+                    FailureCode::Overflow}),
+    rowName<testing::TestParamInfo<FailingCall>>);
+
+TEST(Failures, CarryTheirDescription)
+{
+    try {
+        hex2dec("");
+        FAIL() << "an empty text has no last character";
+    } catch (const ConversionError &error) {
+        EXPECT_EQ(error.number(), 5);
+        EXPECT_STREQ(error.what(), "Invalid argument");
+    }
+}
+
+TEST(Limits, LongTextsThatStayInRange)
+{
+    // Beyond position 256 only characters that are not digits may stand; they add nothing.
+    EXPECT_EQ(hex2dec(std::string(32766, 'g')), 0);
+    EXPECT_EQ(hex2dec(std::string(300, 'g') + "ff"), 255);
+    EXPECT_EQ(bin2dec(std::string(1 << 20, '0') + "1"), 1);
+    EXPECT_EQ(toInt32(2147483647.4), 2147483647);
+    EXPECT_EQ(toInt32(2.5), 2); // ties to even
+    EXPECT_EQ(failureOf([] { toInt32(2147483647.5); }), FailureCode::Overflow);
+}
+
+TEST(Limits, NegativeOctalValueDoesNotRecurseForever)
+{
+    EXPECT_EQ(oct2dec(-17), -15);
+}
