@@ -1,0 +1,24 @@
+// What each of the converter's four fields accepts, typed or pasted.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace zelk {
+
+// The fields by number, as the converter's state records its source.
+enum Field : std::int16_t { NoField = 0, Hexadecimal = 1, Decimal = 2, Octal = 3, Binary = 4 };
+
+inline constexpr int kBackspace = 8;
+
+// Whether a typed character code is kept by the field (its digits and Backspace).
+bool acceptsKey(Field field, int code);
+
+// The digits a paste into the field keeps: whitespace and underscores dropped, then one leading
+// prefix of the field's base (0x, 0o, 0b in either case). Nothing when anything else remains or
+// nothing does.
+std::optional<QString> pastedDigits(Field field, const QString &text);
+
+} // namespace zelk

@@ -1,0 +1,269 @@
+#include "form1.h"
+
+#include "conversion.h"
+#include "numberfield.h"
+#include "statusstrip.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace zelk {
+
+namespace {
+
+const QString kOverflowMessage = QStringLiteral("OVERFLOW - Press CE to continue");
+
+// The window is laid out in twips, 15 to a device-independent pixel.
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+struct FieldLayout
+{
+    Field field;
+    const char *labelName;
+    const char *caption;
+    const char *accessibleName;
+    int top;
+};
+
+// In tab order; each label's access key moves the focus to the field after it.
+constexpr std::array<FieldLayout, 4> kFieldLayout{{
+    {Hexadecimal, "Label1", "&Hexadecimal:", "Hexadecimal", 120},
+    {Decimal, "Label4", "&Decimal:", "Decimal", 480},
+    {Octal, "Label2", "&Octadecimal:", "Octadecimal", 840},
+    {Binary, "Label3", "&Binary:", "Binary", 1200},
+}};
+
+// A dialog font small enough for the fixed layout, as on the systems the layout was made for.
+QFont dialogFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                      QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Tahoma")});
+    font.setPointSize(8);
+    return font;
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Zelk"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(dialogFont());
+    createControls();
+    createMenu();
+    // The client area is fixed; the window is that plus its menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Form_Load();
+}
+
+void Form1::Form_Load()
+{
+    fn = NoField;
+    kb = false;
+    of = false;
+}
+
+void Form1::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(px(4695), px(1815));
+    setCentralWidget(client);
+
+    for (std::size_t i = 0; i < kFieldLayout.size(); ++i) {
+        const FieldLayout &row = kFieldLayout[i];
+        auto *label = new QLabel(QString::fromLatin1(row.caption), client);
+        label->setObjectName(QString::fromLatin1(row.labelName));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(twips(120, row.top, 975, 255));
+
+        auto *field = new NumberField(row.field, client);
+        field->setObjectName(QStringLiteral("Text%1").arg(row.field));
+        field->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        field->setGeometry(twips(1200, row.top, 2655, 285));
+        label->setBuddy(field);
+
+        connect(field, &NumberField::keyPress, this,
+                [this, field](int &keyAscii) { Text_KeyPress(field->field(), keyAscii); });
+        connect(field, &NumberField::keyPressChangedNothing, this, [this] { kb = false; });
+        connect(field, &QLineEdit::textChanged, this, &Form1::Text_Change);
+        connect(field, &NumberField::edited, this, [this, field] { Text_Edited(field->field()); });
+        connect(field, &NumberField::pasteRefused, this, &Form1::beep);
+
+        labels_[i] = label;
+        fields_[static_cast<std::size_t>(row.field) - 1] = field;
+    }
+
+    btnCE = new QPushButton(QStringLiteral("&CE"), client);
+    btnCE->setObjectName(QStringLiteral("btnCE"));
+    btnCE->setGeometry(twips(3960, 120, 615, 375));
+    connect(btnCE, &QPushButton::clicked, this, &Form1::btnCE_Click);
+
+    s = new StatusStrip(client);
+    s->setObjectName(QStringLiteral("s"));
+    s->setGeometry(twips(0, 1560, 4695, 255));
+
+    // Escape clears the converter from anywhere in the window, locked or not.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &Form1::btnCE_Click);
+
+    fields_[0]->setFocus();
+}
+
+void Form1::createMenu()
+{
+    QMenu *mnuMenu = menuBar()->addMenu(QStringLiteral("&Menu"));
+    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
+    mnuAbout = mnuMenu->addAction(QStringLiteral("&About Zelk"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuMenu->addSeparator()->setObjectName(QStringLiteral("mnuLine1"));
+    mnuExit = mnuMenu->addAction(QStringLiteral("E&xit Zelk"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void Form1::Text_KeyPress(Field field, int &keyAscii)
+{
+    if (of) {
+        poo();
+        keyAscii = 0; // the reset leaves zeros; the character does not land on them
+        return;
+    }
+    // A refused character is silently dropped and leaves the state as it was.
+    if (!acceptsKey(field, keyAscii)) {
+        keyAscii = 0;
+        return;
+    }
+    fn = field;
+    kb = true;
+}
+
+void Form1::Text_Change()
+{
+    updateStuff(fn);
+}
+
+// An edit other than a typed character converts from the edited field as typing would.
+void Form1::Text_Edited(Field field)
+{
+    if (of) {
+        poo(); // the edit does not stay
+        return;
+    }
+    fn = field;
+    kb = true;
+    updateStuff(fn);
+}
+
+void Form1::updateStuff(std::int16_t bfn)
+{
+    if (!kb)
+        return;
+    // The writes below change fields whose change handlers land here again; they find the
+    // flag clear and return at once.
+    kb = false;
+    try {
+        switch (bfn) {
+        case Hexadecimal: {
+            const double v = hex2dec(textOf(Hexadecimal).toStdString());
+            write(Decimal, decimalText(v));
+            write(Octal, octText(v));
+            write(Binary, dec2bin(v));
+            break;
+        }
+        case Decimal: {
+            const double v = numberOf(textOf(Decimal).toStdString());
+            write(Hexadecimal, hexText(v));
+            write(Octal, octText(v));
+            write(Binary, dec2bin(v));
+            break;
+        }
+        case Octal: {
+            const double v = oct2dec(numberOf(textOf(Octal).toStdString()));
+            write(Hexadecimal, hexText(v));
+            write(Decimal, decimalText(v));
+            write(Binary, dec2bin(v));
+            break;
+        }
+        case Binary: {
+            const double v = bin2dec(textOf(Binary).toStdString());
+            write(Hexadecimal, hexText(v));
+            write(Decimal, decimalText(v));
+            write(Octal, octText(v));
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const ConversionError &failure) {
+        if (failure.code() == FailureCode::Overflow) {
+            of = true;
+            showOverflow();
+            return;
+        }
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Zelk"),
+                        QStringLiteral("An unexpected error has occured. %1 - %2")
+                            .arg(failure.number())
+                            .arg(QString::fromLatin1(failure.what())),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+// The overflow reset: every key typed while locked lands here.
+void Form1::poo()
+{
+    beep();
+    for (NumberField *field : fields_)
+        field->setText(QStringLiteral("0"));
+    showOverflow();
+}
+
+void Form1::btnCE_Click()
+{
+    kb = false; // nothing typed before CE may convert after it
+    for (NumberField *field : fields_)
+        field->setText(QStringLiteral("0"));
+    of = false;
+    s->clear();
+}
+
+QString Form1::textOf(Field field) const
+{
+    return fields_[static_cast<std::size_t>(field) - 1]->text();
+}
+
+void Form1::write(Field field, const std::string &text)
+{
+    fields_[static_cast<std::size_t>(field) - 1]->setText(QString::fromStdString(text));
+}
+
+void Form1::showOverflow()
+{
+    s->clear();
+    s->printLine(kOverflowMessage);
+}
+
+void Form1::beep()
+{
+    QApplication::beep();
+    emit beeped();
+}
+
+} // namespace zelk

@@ -1,0 +1,167 @@
+#include "numberfield.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <memory>
+
+namespace zelk {
+
+namespace {
+
+// The characters a key press types, as a text field would receive them; empty for keys that
+// type nothing: Delete, arrows, function keys, Tab, Escape, and shortcuts held with Ctrl or Alt.
+QString typedText(const QKeyEvent &key)
+{
+    const auto modifiers = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Ctrl+Alt together is AltGr on some systems, which types characters.
+    const bool shortcut = modifiers != Qt::NoModifier
+                          && modifiers != (Qt::ControlModifier | Qt::AltModifier);
+    if (shortcut)
+        return {};
+    switch (key.key()) {
+    case Qt::Key_Backspace:
+        return QString(QChar(kBackspace));
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return {};
+    default:
+        return key.text();
+    }
+}
+
+} // namespace
+
+NumberField::NumberField(Field field, QWidget *parent)
+    : QLineEdit(QStringLiteral("0"), parent)
+    , field_(field)
+{
+}
+
+bool NumberField::event(QEvent *event)
+{
+    bool pasteKey = false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        pasteKey = key->matches(QKeySequence::Paste);
+        if (const QString typed = typedText(*key); !typed.isEmpty() && !pasteKey)
+            return typeCharacters(event, typed);
+    } else if (event->type() == QEvent::InputMethod) {
+        // Characters an input method commits are typed characters too.
+        const QString typed = static_cast<QInputMethodEvent *>(event)->commitString();
+        if (!typed.isEmpty())
+            return typeCharacters(event, typed);
+    }
+
+    // Whatever else changes the text here is the user's edit: Delete, cut, undo, a paste, a
+    // drop, the context menu.
+    const QString before = text();
+    bool handled = true;
+    if (pasteKey) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+    } else {
+        handled = QLineEdit::event(event);
+    }
+    if (text() != before)
+        emit edited();
+    return handled;
+}
+
+// Each character goes to the key handler first; only the ones it keeps reach the field.
+bool NumberField::typeCharacters(QEvent *event, const QString &typed)
+{
+    QString kept;
+    for (const QChar c : typed) {
+        int code = c.unicode();
+        emit keyPress(code);
+        if (code != 0)
+            kept.append(QChar(code));
+    }
+    if (kept.isEmpty()) {
+        event->accept();
+        return true;
+    }
+
+    const QString before = text();
+    bool handled = false;
+    if (kept == typed) {
+        handled = QLineEdit::event(event);
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QKeyEvent filtered(key->type(), key->key(), key->modifiers(), kept, key->isAutoRepeat());
+        handled = QLineEdit::event(&filtered);
+    } else {
+        const auto *input = static_cast<QInputMethodEvent *>(event);
+        QInputMethodEvent filtered(input->preeditString(), input->attributes());
+        filtered.setCommitString(kept, input->replacementStart(), input->replacementLength());
+        handled = QLineEdit::event(&filtered);
+    }
+    if (text() == before)
+        emit keyPressChangedNothing();
+    return handled;
+}
+
+void NumberField::pasteText(const QString &text)
+{
+    const auto digits = pastedDigits(field_, text);
+    if (!digits) {
+        emit pasteRefused();
+        return;
+    }
+    insert(*digits);
+}
+
+void NumberField::pasteFrom(QClipboard::Mode mode)
+{
+    pasteText(QApplication::clipboard()->text(mode));
+}
+
+void NumberField::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Run the menu to its end inside this event, so that the edit it makes is seen as one.
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The menu's Paste goes through the same rules as Ctrl+V.
+    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        paste->disconnect(this);
+        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    menu->exec(event->globalPos());
+}
+
+void NumberField::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    deselect();
+    pasteText(event->mimeData()->text());
+    event->acceptProposedAction();
+}
+
+void NumberField::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the selection on systems that have one.
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()
+        && !isReadOnly()) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+} // namespace zelk

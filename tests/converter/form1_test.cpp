@@ -1,0 +1,546 @@
+// The converter window driven as a user drives it: keys into the real fields, clicks on the
+// real button, the real message box.
+#include "form1.h"
+#include "modals.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+using zelk::Form1;
+using namespace zelk::testing;
+
+namespace {
+
+const QString kOverflow = QStringLiteral("OVERFLOW - Press CE to continue");
+
+// What the four fields show.
+struct Texts
+{
+    QString hex, decimal, octal, binary;
+
+    QString &operator[](int number) { return number == 1 ? hex : number == 2 ? decimal : number == 3 ? octal : binary; }
+    bool operator==(const Texts &) const = default;
+};
+
+char *toString(const Texts &texts)
+{
+    return QTest::toString(QStringList{texts.hex, texts.decimal, texts.octal, texts.binary}.join(u" | "));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Texts)
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsEmptyAndIdle();
+    void windowLayout();
+    void captionsFitTheirLabels();
+    void tabOrderAndAccessKeys();
+
+    void typingRewritesTheOtherFields_data();
+    void typingRewritesTheOtherFields();
+    void ownWritesStartNoSecondUpdate();
+    void nonLatinAndInputMethodCharactersAreFiltered();
+
+    void overflowLocksUntilCe_data();
+    void overflowLocksUntilCe();
+    void lockedKeyResetsAndDiscards();
+    void emptiedFieldShowsTheMessageBox_data();
+    void emptiedFieldShowsTheMessageBox();
+
+    void clearingInEveryState_data();
+    void clearingInEveryState();
+    void discardedCharacterChangesNothing();
+
+    void editsOtherThanTypingConvert();
+    void editWhileLockedResets();
+    void paste_data();
+    void paste();
+    void dropConvertsLikeAPaste();
+
+    void statusStripKeepsItsLine();
+    void screenReaderSeesNamesAndStatus();
+    void exitClosesTheWindow();
+
+private:
+    QLineEdit *field(int number) const;
+    QString status() const;
+    Texts texts() const;
+    void typeInto(int number, const QString &keys);
+    void replaceWith(int number, const QString &keys);
+
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ModalWatchdog> watchdog_;
+};
+
+QLineEdit *Form1Test::field(int number) const
+{
+    return form_->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number));
+}
+
+QString Form1Test::status() const
+{
+    return form_->findChild<QWidget *>(QStringLiteral("s"))->accessibleDescription();
+}
+
+Texts Form1Test::texts() const
+{
+    return {field(1)->text(), field(2)->text(), field(3)->text(), field(4)->text()};
+}
+
+void Form1Test::typeInto(int number, const QString &keys)
+{
+    field(number)->setFocus();
+    QTest::keyClicks(field(number), keys);
+}
+
+// Select all, then type: what a user does to enter a new number.
+void Form1Test::replaceWith(int number, const QString &keys)
+{
+    field(number)->setFocus();
+    QTest::keyClick(field(number), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field(number), keys);
+}
+
+void Form1Test::init()
+{
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    watchdog_ = std::make_unique<ModalWatchdog>();
+}
+
+void Form1Test::cleanup()
+{
+    QVERIFY2(watchdog_->unexpected().isEmpty(),
+             qPrintable(watchdog_->unexpected().join(u", ")));
+    watchdog_.reset();
+    form_.reset();
+}
+
+void Form1Test::startsEmptyAndIdle()
+{
+    QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
+    QCOMPARE(status(), QString());
+    QCOMPARE(form_->sourceField(), zelk::NoField);
+    QVERIFY(!form_->updatePending());
+    QVERIFY(!form_->locked());
+    QCOMPARE(QApplication::focusWidget(), field(1));
+}
+
+void Form1Test::windowLayout()
+{
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Zelk"));
+    QCOMPARE(form_->centralWidget()->size(), QSize(313, 121));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(field(1)->geometry(), QRect(80, 8, 177, 19));
+    QCOMPARE(field(4)->geometry(), QRect(80, 80, 177, 19));
+    QCOMPARE(form_->findChild<QWidget *>("btnCE")->geometry(), QRect(264, 8, 41, 25));
+    QCOMPARE(form_->findChild<QWidget *>("s")->geometry(), QRect(0, 104, 313, 17));
+    const auto menus = form_->menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus[0]->text(), QStringLiteral("&Menu"));
+    QStringList entries;
+    for (const QAction *entry : menus[0]->menu()->actions())
+        entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    QCOMPARE(entries, (QStringList{"&About Zelk", "-", "E&xit Zelk"}));
+}
+
+// Clipped captions are a defect even when everything else works.
+void Form1Test::captionsFitTheirLabels()
+{
+    const auto labels = form_->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 4);
+    for (const QLabel *label : labels) {
+        const QString shown = QString(label->text()).remove(u'&');
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(),
+                 qPrintable(shown));
+        QVERIFY(label->fontMetrics().height() <= label->contentsRect().height());
+    }
+    const auto *button = form_->findChild<QPushButton *>("btnCE");
+    QVERIFY(button->fontMetrics().horizontalAdvance("CE") < button->width() - 8);
+    const QWidget *strip = form_->findChild<QWidget *>("s");
+    QVERIFY(strip->fontMetrics().horizontalAdvance(kOverflow) <= strip->contentsRect().width());
+    QVERIFY(strip->fontMetrics().height() <= strip->contentsRect().height());
+    QVERIFY(field(1)->fontMetrics().height() <= field(1)->height() - 4);
+}
+
+void Form1Test::tabOrderAndAccessKeys()
+{
+    QWidget *ce = form_->findChild<QWidget *>("btnCE");
+    const QList<QWidget *> order{field(2), field(3), field(4), ce, field(1)};
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+
+    const std::array<std::pair<Qt::Key, int>, 4> keys{
+        {{Qt::Key_O, 3}, {Qt::Key_B, 4}, {Qt::Key_D, 2}, {Qt::Key_H, 1}}};
+    for (const auto &[key, number] : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), field(number));
+    }
+
+    typeInto(2, "42");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(texts(), (Texts{"0", "0", "0", "0"})); // a button's access key clicks it animated
+
+    // Enter presses no button: it is a typed character no field keeps.
+    typeInto(2, "7");
+    QTest::keyClick(field(2), Qt::Key_Return);
+    QCOMPARE(texts(), (Texts{"7", "07", "7", "111"}));
+}
+
+void Form1Test::typingRewritesTheOtherFields_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Texts>("expected");
+
+    const QString ones31(31, u'1');
+    QTest::newRow("hex lower") << 1 << "ff" << Texts{"ff", "255", "377", "11111111"};
+    QTest::newRow("hex upper") << 1 << "FF" << Texts{"FF", "255", "377", "11111111"};
+    QTest::newRow("hex mixed") << 1 << "fF" << Texts{"fF", "255", "377", "11111111"};
+    QTest::newRow("hex keeps leading zeros") << 1 << "00ff" << Texts{"00ff", "255", "377", "11111111"};
+    QTest::newRow("hex largest") << 1 << "7FFFFFFF" << Texts{"7FFFFFFF", "2147483647", "17777777777", ones31};
+    QTest::newRow("decimal largest") << 2 << "2147483647" << Texts{"7FFFFFFF", "2147483647", "17777777777", ones31};
+    QTest::newRow("decimal leading zero") << 2 << "007" << Texts{"7", "007", "7", "111"};
+    QTest::newRow("octal") << 3 << "177" << Texts{"7F", "127", "177", "1111111"};
+    QTest::newRow("octal largest") << 3 << "17777777777" << Texts{"7FFFFFFF", "2147483647", "17777777777", ones31};
+    QTest::newRow("binary") << 4 << "101" << Texts{"5", "5", "5", "101"};
+    QTest::newRow("binary 31 ones") << 4 << ones31 << Texts{"7FFFFFFF", "2147483647", "17777777777", ones31};
+    QTest::newRow("zero") << 2 << "0" << Texts{"0", "0", "0", "0"};
+    // Characters outside a field's set are dropped as they are typed.
+    QTest::newRow("hex drops g") << 1 << "1g2" << Texts{"12", "18", "22", "10010"};
+    QTest::newRow("decimal drops letters and signs") << 2 << "-1a.2 " << Texts{"C", "12", "14", "1100"};
+    QTest::newRow("octal drops 8 and 9") << 3 << "1893" << Texts{"B", "11", "13", "1011"};
+    QTest::newRow("binary drops 2") << 4 << "1021" << Texts{"5", "5", "5", "101"};
+}
+
+void Form1Test::typingRewritesTheOtherFields()
+{
+    QFETCH(int, source);
+    QFETCH(QString, keys);
+    QFETCH(Texts, expected);
+    replaceWith(source, keys);
+    QCOMPARE(texts(), expected);
+    QCOMPARE(status(), QString());
+    QVERIFY(!form_->locked());
+    QVERIFY(!form_->updatePending());
+}
+
+void Form1Test::nonLatinAndInputMethodCharactersAreFiltered()
+{
+    field(2)->clear();
+    for (const QString &typed : {QStringLiteral("4"), QString(QChar(0x0663)), QString(QChar(0xE9)),
+                                 QString(QChar(0xFF12)), QStringLiteral("2")})
+        QTest::sendKeyEvent(QTest::Click, field(2), Qt::Key_unknown, typed, Qt::NoModifier);
+    QCOMPARE(texts(), (Texts{"2A", "42", "52", "101010"}));
+
+    // An input method's committed text passes the same filter, character by character.
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf8("1\u0661x7"));
+    QApplication::sendEvent(field(2), &committed);
+    QCOMPARE(texts(), (Texts{"1079", "4217", "10171", "1000001111001"}));
+}
+
+// Each typed key rewrites each other field once, and the source never.
+void Form1Test::ownWritesStartNoSecondUpdate()
+{
+    std::array<std::unique_ptr<QSignalSpy>, 4> changes;
+    for (int i = 0; i < 4; ++i)
+        changes[i] = std::make_unique<QSignalSpy>(field(i + 1), &QLineEdit::textChanged);
+    typeInto(2, "5"); // "05"
+    typeInto(2, "9"); // "059"
+    QCOMPARE(texts(), (Texts{"3B", "059", "73", "111011"}));
+    for (const auto &spy : changes)
+        QCOMPARE(spy->count(), 2);
+}
+
+void Form1Test::overflowLocksUntilCe_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<Texts>("expected");
+    // The last key overflows: fields written before the failure keep their new text.
+    QTest::newRow("hex") << 1 << "80000000"
+                         << Texts{"80000000", "2147483648", "1000000000", "1" + QString(27, u'0')};
+    QTest::newRow("decimal") << 2 << "2147483648"
+                             << Texts{"CCCCCCC", "2147483648", "1463146314", "1100110011001100110011001100"};
+    QTest::newRow("octal") << 3 << "20000000000"
+                           << Texts{"10000000", "268435456", "20000000000", "1" + QString(28, u'0')};
+    QTest::newRow("binary 32 digits") << 4 << "1" + QString(31, u'0')
+                                      << Texts{"40000000", "1073741824", "10000000000", "1" + QString(31, u'0')};
+}
+
+void Form1Test::overflowLocksUntilCe()
+{
+    QFETCH(int, source);
+    QFETCH(QString, keys);
+    QFETCH(Texts, expected);
+    QSignalSpy beeps(form_.get(), &Form1::beeped);
+    replaceWith(source, keys);
+    QCOMPARE(texts(), expected);
+    QCOMPARE(status(), kOverflow);
+    QVERIFY(form_->locked());
+    QCOMPARE(beeps.count(), 0); // the overflow itself is silent
+
+    QTest::mouseClick(form_->findChild<QPushButton *>("btnCE"), Qt::LeftButton);
+    QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
+    QCOMPARE(status(), QString());
+    QVERIFY(!form_->locked());
+    typeInto(4, "11");
+    QCOMPARE(texts(), (Texts{"3", "3", "3", "011"}));
+}
+
+void Form1Test::lockedKeyResetsAndDiscards()
+{
+    replaceWith(2, "9999999999");
+    QVERIFY(form_->locked());
+    QSignalSpy beeps(form_.get(), &Form1::beeped);
+    for (int number = 1; number <= 4; ++number) {
+        typeInto(number, "1");
+        QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
+        QCOMPARE(status(), kOverflow);
+        QVERIFY(form_->locked());
+    }
+    typeInto(1, "z"); // even a character the field would refuse
+    QCOMPARE(beeps.count(), 5);
+    QVERIFY(form_->locked());
+}
+
+void Form1Test::emptiedFieldShowsTheMessageBox_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("hex") << 1 << "An unexpected error has occured. 5 - Invalid argument";
+    QTest::newRow("decimal") << 2 << "An unexpected error has occured. 13 - Type mismatch";
+    QTest::newRow("octal") << 3 << "An unexpected error has occured. 13 - Type mismatch";
+    QTest::newRow("binary") << 4 << "An unexpected error has occured. 5 - Invalid argument";
+}
+
+void Form1Test::emptiedFieldShowsTheMessageBox()
+{
+    QFETCH(int, source);
+    QFETCH(QString, message);
+    replaceWith(source, "10");
+    const auto boxes = answeringMessageBoxes([&] {
+        QTest::keyClick(field(source), Qt::Key_Backspace);
+        QTest::keyClick(field(source), Qt::Key_Backspace);
+    });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, message);
+    QCOMPARE(boxes[0].title, QStringLiteral("Zelk"));
+    QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(boxes[0].buttonCount, 1);
+
+    // The first Backspace converted "1"; the second emptied the field and changed nothing else.
+    Texts expected{"1", "1", "1", "1"};
+    expected[source] = QString();
+    QCOMPARE(texts(), expected);
+    QVERIFY(!form_->locked());
+    typeInto(source, "1");
+    QCOMPARE(texts()[1], QStringLiteral("1"));
+}
+
+void Form1Test::clearingInEveryState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("byEscape");
+    for (const char *state : {"idle", "pending", "locked"}) {
+        QTest::addRow("%s by CE", state) << QString::fromLatin1(state) << false;
+        QTest::addRow("%s by Escape", state) << QString::fromLatin1(state) << true;
+    }
+}
+
+void Form1Test::clearingInEveryState()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, byEscape);
+    replaceWith(3, "17");
+    if (state == "pending") { // a Backspace at the start: kept, but it changed nothing
+        QTest::keyClick(field(3), Qt::Key_Home);
+        QTest::keyClick(field(3), Qt::Key_Backspace);
+    }
+    if (state == "locked")
+        replaceWith(1, "FFFFFFFFF");
+    QCOMPARE(form_->locked(), state == "locked");
+
+    if (byEscape)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(form_->findChild<QPushButton *>("btnCE"), Qt::LeftButton);
+    QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
+    QCOMPARE(status(), QString());
+    QVERIFY(!form_->locked());
+    QVERIFY(!form_->updatePending());
+}
+
+void Form1Test::discardedCharacterChangesNothing()
+{
+    replaceWith(2, "25");
+    QCOMPARE(form_->sourceField(), zelk::Decimal);
+    typeInto(4, "2"); // refused by the binary field
+    QCOMPARE(form_->sourceField(), zelk::Decimal);
+    QVERIFY(!form_->updatePending());
+    QCOMPARE(texts(), (Texts{"19", "25", "31", "11001"}));
+    // CE right after it leaves no stale value behind.
+    QTest::mouseClick(form_->findChild<QPushButton *>("btnCE"), Qt::LeftButton);
+    QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
+}
+
+void Form1Test::editsOtherThanTypingConvert()
+{
+    replaceWith(2, "255");
+    QTest::keyClick(field(2), Qt::Key_Home);
+    QTest::keyClick(field(2), Qt::Key_Delete); // "55"
+    QCOMPARE(texts(), (Texts{"37", "55", "67", "110111"}));
+
+    field(2)->setSelection(0, 1);
+    QTest::keyClick(field(2), Qt::Key_X, Qt::ControlModifier); // cut: "5"
+    QCOMPARE(texts(), (Texts{"5", "5", "5", "101"}));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5"));
+
+    QTest::keyClick(field(2), Qt::Key_Z, Qt::ControlModifier); // undo the cut: "55"
+    QCOMPARE(texts(), (Texts{"37", "55", "67", "110111"}));
+
+    // An edit in another field makes that field the source.
+    field(4)->setCursorPosition(0);
+    QTest::keyClick(field(4), Qt::Key_Delete); // "10111"
+    QCOMPARE(texts(), (Texts{"17", "23", "27", "10111"}));
+    QCOMPARE(form_->sourceField(), zelk::Binary);
+}
+
+void Form1Test::editWhileLockedResets()
+{
+    replaceWith(4, "1" + QString(32, u'0'));
+    QVERIFY(form_->locked());
+    QSignalSpy beeps(form_.get(), &Form1::beeped);
+    field(4)->setCursorPosition(0);
+    QTest::keyClick(field(4), Qt::Key_Delete);
+    QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
+    QCOMPARE(status(), kOverflow);
+    QCOMPARE(beeps.count(), 1);
+    QTest::keyClick(field(4), Qt::Key_Right); // moving the cursor is no edit
+    QCOMPARE(beeps.count(), 1);
+    QVERIFY(form_->locked());
+}
+
+void Form1Test::paste_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<Texts>("expected"); // empty: the paste is refused
+
+    QTest::newRow("hex with prefix") << 1 << "0x1F" << Texts{"1F", "31", "37", "11111"};
+    QTest::newRow("hex upper prefix") << 1 << "0XfF" << Texts{"fF", "255", "377", "11111111"};
+    QTest::newRow("decimal with spaces and underscores") << 2 << " 1_000\n" << Texts{"3E8", "1000", "1750", "1111101000"};
+    QTest::newRow("octal with prefix") << 3 << "0o17" << Texts{"F", "15", "17", "1111"};
+    QTest::newRow("binary with prefix") << 4 << "0b1010_1010" << Texts{"AA", "170", "252", "10101010"};
+    QTest::newRow("hex beyond the range") << 1 << "FFFFFFFFFFFFFFFF" << Texts{"FFFFFFFFFFFFFFFF", "1.84467440737096E+19", "0", "0"};
+    QTest::newRow("decimal refuses letters") << 2 << "12a" << Texts{};
+    QTest::newRow("decimal refuses a prefix") << 2 << "0x12" << Texts{};
+    QTest::newRow("binary refuses 2") << 4 << "102" << Texts{};
+    QTest::newRow("octal refuses two prefixes") << 3 << "0o0o7" << Texts{};
+    QTest::newRow("nothing left") << 1 << " 0x " << Texts{};
+}
+
+void Form1Test::paste()
+{
+    QFETCH(int, target);
+    QFETCH(QString, clipboard);
+    QFETCH(Texts, expected);
+    QSignalSpy beeps(form_.get(), &Form1::beeped);
+    QApplication::clipboard()->setText(clipboard);
+    field(target)->setFocus();
+    QTest::keyClick(field(target), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field(target), Qt::Key_V, Qt::ControlModifier);
+    if (expected.hex.isEmpty()) {
+        QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
+        QCOMPARE(beeps.count(), 1);
+    } else {
+        QCOMPARE(texts(), expected);
+        QCOMPARE(beeps.count(), 0);
+    }
+}
+
+void Form1Test::dropConvertsLikeAPaste()
+{
+    auto drop = [this](const QString &text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = field(1)->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field(1), &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field(1), &dropped);
+    };
+    field(1)->clear();
+    drop("0xAB");
+    QCOMPARE(texts(), (Texts{"AB", "171", "253", "10101011"}));
+    QSignalSpy beeps(form_.get(), &Form1::beeped);
+    drop("xyz");
+    QCOMPARE(texts(), (Texts{"AB", "171", "253", "10101011"}));
+    QCOMPARE(beeps.count(), 1);
+}
+
+void Form1Test::statusStripKeepsItsLine()
+{
+    QWidget *strip = form_->findChild<QWidget *>("s");
+    const QImage empty = strip->grab().toImage();
+    replaceWith(1, "100000000");
+    const QImage shown = strip->grab().toImage();
+    QVERIFY(shown != empty);
+    form_->hide();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCOMPARE(strip->grab().toImage(), shown);
+}
+
+void Form1Test::screenReaderSeesNamesAndStatus()
+{
+    const QStringList names{"Hexadecimal", "Decimal", "Octadecimal", "Binary"};
+    for (int number = 1; number <= 4; ++number) {
+        QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(field(number));
+        QCOMPARE(a11y->text(QAccessible::Name), names[number - 1]);
+    }
+    QWidget *strip = form_->findChild<QWidget *>("s");
+    QAccessibleInterface *status = QAccessible::queryAccessibleInterface(strip);
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Status"));
+
+    replaceWith(2, "3000000000");
+    QCOMPARE(status->text(QAccessible::Description), kOverflow);
+    QTest::mouseClick(form_->findChild<QPushButton *>("btnCE"), Qt::LeftButton);
+    QCOMPARE(status->text(QAccessible::Description), QString());
+}
+
+void Form1Test::exitClosesTheWindow()
+{
+    form_->findChild<QAction *>("mnuExit")->trigger();
+    QVERIFY(!form_->isVisible());
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
