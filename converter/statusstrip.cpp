@@ -31,7 +31,7 @@ void StatusStrip::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRect area = contentsRect();
+    const QRect area = contentsRect().adjusted(2, 0, 0, 0); // clear of the sunken edge
     const int lineHeight = fontMetrics().height();
     for (int i = 0; i < lines_.size(); ++i) {
         const QRect lineArea(area.left(), area.top() + i * lineHeight, area.width(), lineHeight);

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds Zelk (optimised) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+ensure_packages "${BUILD_PACKAGES[@]}"
+cmake --preset release -DBUILD_TESTING=OFF >/dev/null
+cmake --build --preset release
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "zelk: no display to open the window on; on a machine without one, run: xvfb-run -a $0" >&2
+    exit 1
+fi
+exec build/release/app/zelk
