@@ -1,14 +1,33 @@
 #include "statusstrip.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace zelk {
+
+namespace {
+
+// Assistive technology is told the strip is a status bar, which screen readers can read out
+// on request.
+QAccessibleInterface *accessibleStatusStrip(const QString &, QObject *object)
+{
+    if (auto *strip = qobject_cast<StatusStrip *>(object))
+        return new QAccessibleWidget(strip, QAccessible::StatusBar);
+    return nullptr;
+}
+
+} // namespace
 
 StatusStrip::StatusStrip(QWidget *parent)
     : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleStatusStrip);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAccessibleName(QStringLiteral("Status"));
 }
 
@@ -40,12 +59,11 @@ void StatusStrip::paintEvent(QPaintEvent *event)
 }
 
 // A screen reader reads a named widget's description, not what it paints: keep it equal to
-// the shown line and announce every change.
+// the shown line. Setting it announces the change; setting it unchanged would announce noise.
 void StatusStrip::showToAssistiveTechnology()
 {
-    setAccessibleDescription(text());
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (accessibleDescription() != text())
+        setAccessibleDescription(text());
 }
 
 } // namespace zelk

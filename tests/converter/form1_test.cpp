@@ -527,6 +527,7 @@ void Form1Test::screenReaderSeesNamesAndStatus()
     QWidget *strip = form_->findChild<QWidget *>("s");
     QAccessibleInterface *status = QAccessible::queryAccessibleInterface(strip);
     QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Status"));
+    QCOMPARE(status->role(), QAccessible::StatusBar);
 
     replaceWith(2, "3000000000");
     QCOMPARE(status->text(QAccessible::Description), kOverflow);
