@@ -1,10 +1,12 @@
 #include "form1.h"
 
 #include "conversion.h"
+#include "form2.h"
 #include "numberfield.h"
 #include "statusstrip.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -35,15 +37,16 @@ struct FieldLayout
     const char *labelName;
     const char *caption;
     const char *accessibleName;
+    const char *hint;
     int top;
 };
 
 // In tab order; each label's access key moves the focus to the field after it.
 constexpr std::array<FieldLayout, 4> kFieldLayout{{
-    {Hexadecimal, "Label1", "&Hexadecimal:", "Hexadecimal", 120},
-    {Decimal, "Label4", "&Decimal:", "Decimal", 480},
-    {Octal, "Label2", "&Octadecimal:", "Octadecimal", 840},
-    {Binary, "Label3", "&Binary:", "Binary", 1200},
+    {Hexadecimal, "Label1", "&Hexadecimal:", "Hexadecimal", "Enter a hexadecimal amount here", 120},
+    {Decimal, "Label4", "&Decimal:", "Decimal", "Enter a decimal amount here", 480},
+    {Octal, "Label2", "&Octadecimal:", "Octadecimal", "Enter an octadecimal amount here", 840},
+    {Binary, "Label3", "&Binary:", "Binary", "Enter a binary amount here", 1200},
 }};
 
 // A dialog font small enough for the fixed layout, as on the systems the layout was made for.
@@ -65,6 +68,7 @@ Form1::Form1(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/zelk-32.png")));
     setFont(dialogFont());
     createControls();
     createMenu();
@@ -98,6 +102,7 @@ void Form1::createControls()
         field->setAccessibleName(QString::fromLatin1(row.accessibleName));
         field->setGeometry(twips(1200, row.top, 2655, 285));
         label->setBuddy(field);
+        hints_.insert(field, QString::fromLatin1(row.hint));
 
         connect(field, &NumberField::keyPress, this,
                 [this, field](int &keyAscii) { Text_KeyPress(field->field(), keyAscii); });
@@ -114,6 +119,7 @@ void Form1::createControls()
     btnCE->setObjectName(QStringLiteral("btnCE"));
     btnCE->setGeometry(twips(3960, 120, 615, 375));
     connect(btnCE, &QPushButton::clicked, this, &Form1::btnCE_Click);
+    hints_.insert(btnCE, QStringLiteral("Clear"));
 
     s = new StatusStrip(client);
     s->setObjectName(QStringLiteral("s"));
@@ -122,6 +128,18 @@ void Form1::createControls()
     // Escape clears the converter from anywhere in the window, locked or not.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &Form1::btnCE_Click);
+
+    // The fields and CE show their hints as the pointer moves over them; the window's bare
+    // background clears the strip. Moves over the other controls end there.
+    client->setMouseTracking(true);
+    client->installEventFilter(this);
+    for (QWidget *control : client->findChildren<QWidget *>()) {
+        control->setAttribute(Qt::WA_NoMousePropagation);
+        if (hints_.contains(control)) {
+            control->setMouseTracking(true);
+            control->installEventFilter(this);
+        }
+    }
 
     fields_[0]->setFocus();
 }
@@ -132,10 +150,41 @@ void Form1::createMenu()
     mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
     mnuAbout = mnuMenu->addAction(QStringLiteral("&About Zelk"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
     mnuMenu->addSeparator()->setObjectName(QStringLiteral("mnuLine1"));
     mnuExit = mnuMenu->addAction(QStringLiteral("E&xit Zelk"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove)
+        showHint(watched);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::showHint(const QObject *control)
+{
+    const auto hint = hints_.constFind(control);
+    if (hint == hints_.constEnd())
+        s->clear(); // the window's background
+    else
+        s->showLine(*hint);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (form2_)
+        form2_->close();
+    QMainWindow::closeEvent(event);
+}
+
+void Form1::mnuAbout_Click()
+{
+    if (!form2_)
+        form2_ = new Form2(this);
+    form2_->exec();
 }
 
 void Form1::Text_KeyPress(Field field, int &keyAscii)
@@ -256,8 +305,7 @@ void Form1::write(Field field, const std::string &text)
 
 void Form1::showOverflow()
 {
-    s->clear();
-    s->printLine(kOverflowMessage);
+    s->showLine(kOverflowMessage);
 }
 
 void Form1::beep()

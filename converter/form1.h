@@ -4,6 +4,7 @@
 
 #include "fieldrules.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -15,6 +16,7 @@ class QPushButton;
 
 namespace zelk {
 
+class Form2;
 class NumberField;
 class StatusStrip;
 
@@ -34,6 +36,10 @@ signals:
     // The converter sounded the system beep.
     void beeped();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void Form_Load();
     void createControls();
@@ -45,6 +51,8 @@ private:
     void updateStuff(std::int16_t bfn);
     void poo();
     void btnCE_Click();
+    void mnuAbout_Click();
+    void showHint(const QObject *control);
 
     QString textOf(Field field) const;
     void write(Field field, const std::string &text);
@@ -57,6 +65,8 @@ private:
     StatusStrip *s = nullptr;
     QAction *mnuAbout = nullptr;
     QAction *mnuExit = nullptr;
+    Form2 *form2_ = nullptr; // made by the first About command, then only hidden
+    QHash<const QObject *, QString> hints_; // what the status strip says over each control
 
     std::int16_t fn = NoField; // source selector: the field last typed into
     bool kb = false;           // pending: a key was typed and the next change is to convert

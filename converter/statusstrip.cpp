@@ -22,26 +22,32 @@ QAccessibleInterface *accessibleStatusStrip(const QString &, QObject *object)
 StatusStrip::StatusStrip(QWidget *parent)
     : QFrame(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleStatusStrip);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAccessibleName(QStringLiteral("Status"));
 }
 
 void StatusStrip::clear()
 {
-    lines_.clear();
-    showToAssistiveTechnology();
-    update();
+    setLine(QString());
 }
 
-void StatusStrip::printLine(const QString &line)
+void StatusStrip::showLine(const QString &line)
 {
-    lines_.append(line);
-    showToAssistiveTechnology();
+    setLine(line);
+}
+
+void StatusStrip::setLine(const QString &line)
+{
+    line_ = line;
+    // A screen reader reads a named widget's description, not what it paints: keep it equal
+    // to the line. Setting it announces the change, so only a new line is set.
+    if (accessibleDescription() != line_)
+        setAccessibleDescription(line_);
     update();
 }
 
@@ -51,19 +57,7 @@ void StatusStrip::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect area = contentsRect().adjusted(2, 0, 0, 0); // clear of the sunken edge
-    const int lineHeight = fontMetrics().height();
-    for (int i = 0; i < lines_.size(); ++i) {
-        const QRect lineArea(area.left(), area.top() + i * lineHeight, area.width(), lineHeight);
-        painter.drawText(lineArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines_[i]);
-    }
-}
-
-// A screen reader reads a named widget's description, not what it paints: keep it equal to
-// the shown line. Setting it announces the change; setting it unchanged would announce noise.
-void StatusStrip::showToAssistiveTechnology()
-{
-    if (accessibleDescription() != text())
-        setAccessibleDescription(text());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line_);
 }
 
 } // namespace zelk

@@ -1,9 +1,8 @@
-// The strip along the bottom of the converter window. It keeps what was printed on it and
+// The strip along the bottom of the converter window. It keeps the line printed on it and
 // draws it again whenever it is repainted.
 #pragma once
 
 #include <QFrame>
-#include <QStringList>
 
 namespace zelk {
 
@@ -14,20 +13,20 @@ class StatusStrip : public QFrame
 public:
     explicit StatusStrip(QWidget *parent);
 
-    // Erases the strip; the next line prints at the top-left corner.
+    // Erases the strip.
     void clear();
-    // Prints one line at the print position and moves it to the start of the next line.
-    void printLine(const QString &line);
+    // Clears the strip and prints one line at its top-left corner.
+    void showLine(const QString &line);
 
-    QString text() const { return lines_.join(u'\n'); }
+    const QString &text() const { return line_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void showToAssistiveTechnology();
+    void setLine(const QString &line);
 
-    QStringList lines_;
+    QString line_;
 };
 
 } // namespace zelk

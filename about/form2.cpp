@@ -1,0 +1,220 @@
+#include "form2.h"
+
+#include "shell.h"
+#include "version.h"
+#include "versiontext.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace zelk {
+
+namespace {
+
+// The window is laid out in twips, 15 to a device-independent pixel.
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+const QColor kLinkBlue(0, 0, 255);
+const QColor kLinkRed(255, 0, 0);
+
+const char kNotice[] =
+    "Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of "
+    "any kind: check the numbers that matter to you.";
+const char kCopyright[] = "Copyright \u00A9 2026 Calvenor. All rights reserved.";
+
+QLabel *picture(const QString &file, const QRect &geometry, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    // The icon finds the picture drawn for a high-density screen (name@2x.png) beside it.
+    label->setPixmap(QIcon(file).pixmap(geometry.size(), label->devicePixelRatioF()));
+    return label;
+}
+
+QFrame *line(QFrame::Shape shape, const QRect &geometry, QWidget *parent)
+{
+    auto *rule = new QFrame(parent);
+    rule->setFrameStyle(shape | QFrame::Sunken);
+    rule->setGeometry(geometry);
+    return rule;
+}
+
+} // namespace
+
+Form2::Form2(QWidget *owner)
+    : QDialog(owner)
+{
+    setAttribute(Qt::WA_WindowPropagation); // the owner's font and colours
+    setWindowTitle(QStringLiteral("About Zelk"));
+    // A tool window: small caption, no buttons on it, not in the taskbar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/zelk-32.png")));
+    setFixedSize(5175 / 15, 4575 / 15);
+    setMouseTracking(true);
+    createControls();
+    Form_Load();
+}
+
+void Form2::Form_Load()
+{
+    lblVersion->setText(versionText(kVersionMajor, kVersionMinor));
+}
+
+void Form2::createControls()
+{
+    auto *banner = new QFrame(this);
+    banner->setObjectName(QStringLiteral("Picture1"));
+    banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    banner->setGeometry(twips(120, 120, 4935, 975));
+    banner->setAutoFillBackground(true);
+    QPalette black = banner->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    banner->setPalette(black);
+    banner->setFocusPolicy(Qt::StrongFocus);
+    banner->setAccessibleName(QStringLiteral("Calvenor"));
+    // Inside a picture box, places count from the inner edge of its border.
+    picture(QStringLiteral(":/pictures/banner.png"),
+            twips(600, 0, 3600, 750).translated(banner->contentsRect().topLeft()), banner)
+        ->setObjectName(QStringLiteral("Image1"));
+    Picture1 = banner;
+
+    auto *frame = new QGroupBox(QStringLiteral("Notice"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(twips(120, 1200, 2055, 1935));
+    auto *notice = new QTextEdit(frame);
+    notice->setObjectName(QStringLiteral("Text1"));
+    notice->setGeometry(twips(120, 240, 1815, 1575));
+    notice->setReadOnly(true);
+    notice->setTabChangesFocus(true);
+    notice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notice->setPlainText(QString::fromUtf8(kNotice));
+    notice->selectAll();
+    notice->setAlignment(Qt::AlignCenter);
+    notice->moveCursor(QTextCursor::Start);
+    notice->setAccessibleName(QStringLiteral("Notice"));
+    QPalette buttonFace = notice->palette();
+    buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
+    notice->setPalette(buttonFace);
+
+    line(QFrame::VLine, QRect(2280 / 15 - 1, 1200 / 15, 2, (3120 - 1200) / 15), this);
+    picture(QStringLiteral(":/pictures/zelk-32.png"), twips(2400, 1200, 480, 480), this)
+        ->setObjectName(QStringLiteral("Image2"));
+
+    auto *title = new QLabel(QStringLiteral("Calvenor Zelk"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setGeometry(twips(3000, 1320, 2055, 255));
+    title->setAlignment(Qt::AlignCenter);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+
+    auto *copyright = new QLabel(QString::fromUtf8(kCopyright), this);
+    copyright->setObjectName(QStringLiteral("Label2"));
+    copyright->setGeometry(twips(2640, 1920, 2175, 495));
+    copyright->setAlignment(Qt::AlignCenter);
+    copyright->setWordWrap(true);
+
+    line(QFrame::HLine, QRect(2400 / 15, 2760 / 15 - 1, (5040 - 2400) / 15, 2), this);
+    auto *versionCaption = new QLabel(QStringLiteral("Current Version:"), this);
+    versionCaption->setObjectName(QStringLiteral("Label4"));
+    versionCaption->setGeometry(twips(2400, 2880, 1215, 255));
+    lblVersion = new QLabel(QStringLiteral("00.00"), this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setGeometry(twips(4080, 2880, 975, 255));
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    line(QFrame::HLine, QRect(120 / 15, 3240 / 15 - 1, (5040 - 120) / 15, 2), this);
+    imgWebsite = picture(QStringLiteral(":/pictures/globe.png"), twips(120, 3360, 480, 480), this);
+    imgWebsite->setObjectName(QStringLiteral("imgWebsite"));
+    imgWebsite->setAccessibleName(QStringLiteral("Visit the Calvenor Website"));
+    auto *visit = new QLabel(QStringLiteral("Visit the Calvenor Website:"), this);
+    visit->setObjectName(QStringLiteral("Label7"));
+    visit->setGeometry(twips(840, 3480, 1935, 255));
+    visit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblWebsite = new QLabel(QString::fromLatin1(kWebsiteHost), this);
+    lblWebsite->setObjectName(QStringLiteral("lblWebsite"));
+    lblWebsite->setGeometry(twips(3000, 3480, 1455, 210));
+    lblWebsite->setMouseTracking(true);
+    imgEmail = picture(QStringLiteral(":/pictures/envelope.png"), twips(4560, 3360, 480, 480), this);
+    imgEmail->setObjectName(QStringLiteral("imgEmail"));
+    imgEmail->setAccessibleName(QStringLiteral("Mail Calvenor"));
+    for (QLabel *link : {imgWebsite, lblWebsite, imgEmail}) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->installEventFilter(this);
+    }
+    setLinkColour(kLinkBlue);
+
+    line(QFrame::HLine, QRect(120 / 15, 3960 / 15 - 1, (5040 - 120) / 15, 2), this);
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setGeometry(twips(3960, 4080, 1095, 375));
+    btnOK->setDefault(true);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::hide);
+
+    // Only the window's bare background turns the link blue again: a move over any control
+    // stays with that control.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setAttribute(Qt::WA_NoMousePropagation);
+
+    setTabOrder(Picture1, notice);
+    setTabOrder(notice, btnOK);
+}
+
+void Form2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Picture1->setFocus();
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblWebsite && event->type() == QEvent::MouseMove)
+        setLinkColour(kLinkRed);
+    // A click is a left press and release over the same picture or text.
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton
+        && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint())) {
+        if (watched == lblWebsite || watched == imgWebsite)
+            lblWebsite_Click();
+        else if (watched == imgEmail)
+            imgEmail_Click();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Form2::mouseMoveEvent(QMouseEvent *event)
+{
+    makeNotRed();
+    QDialog::mouseMoveEvent(event);
+}
+
+void Form2::makeNotRed()
+{
+    setLinkColour(kLinkBlue);
+}
+
+void Form2::setLinkColour(const QColor &colour)
+{
+    QPalette palette = lblWebsite->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    lblWebsite->setPalette(palette);
+}
+
+void Form2::lblWebsite_Click()
+{
+    shellExecute(nullptr, nullptr, kWebsiteAddress, nullptr, "C:\\", kShowNormal);
+}
+
+// The envelope carries the link's hand; it writes to the maker.
+void Form2::imgEmail_Click()
+{
+    shellExecute(nullptr, nullptr, kMailAddress, nullptr, "C:\\", kShowNormal);
+}
+
+} // namespace zelk

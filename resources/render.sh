@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Renders the pictures' SVG sources into the PNG files the program is built with.
+# Needs rsvg-convert (Debian package librsvg2-bin) and the Liberation fonts.
+set -euo pipefail
+cd "$(dirname "$0")"
+for size in 16 32 48 64 128 256; do
+    rsvg-convert -w "$size" -h "$size" zelk.svg -o "zelk-$size.png"
+done
+cp zelk-64.png zelk-32@2x.png
+rsvg-convert -w 240 -h 50 banner.svg -o banner.png
+rsvg-convert -w 480 -h 100 banner.svg -o banner@2x.png
+for picture in globe envelope; do
+    rsvg-convert -w 32 -h 32 "$picture.svg" -o "$picture.png"
+    rsvg-convert -w 64 -h 64 "$picture.svg" -o "$picture@2x.png"
+done
