@@ -169,6 +169,8 @@ void Form2::createControls()
 void Form2::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Some window systems leave a tool window inactive; a modal one must take the keyboard.
+    activateWindow();
     Picture1->setFocus();
 }
 
@@ -177,12 +179,14 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
     if (watched == lblWebsite && event->type() == QEvent::MouseMove)
         setLinkColour(kLinkRed);
     // A click is a left press and release over the same picture or text.
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton
-        && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint())) {
-        if (watched == lblWebsite || watched == imgWebsite)
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool click = mouse->button() == Qt::LeftButton
+                           && static_cast<QWidget *>(watched)->rect().contains(
+                               mouse->position().toPoint());
+        if (click && (watched == lblWebsite || watched == imgWebsite))
             lblWebsite_Click();
-        else if (watched == imgEmail)
+        else if (click && watched == imgEmail)
             imgEmail_Click();
     }
     return QDialog::eventFilter(watched, event);

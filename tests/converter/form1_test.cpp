@@ -1,5 +1,8 @@
 // The converter window driven as a user drives it: keys into the real fields, clicks on the
 // real button, the real message box.
+
+// Mouse events go through the window system's path, to whatever is under the pointer.
+#define QTEST_QPA_MOUSE_HANDLING
 #include "form1.h"
 #include "modals.h"
 
@@ -76,6 +79,8 @@ private slots:
     void paste();
     void dropConvertsLikeAPaste();
 
+    void hints_data();
+    void hints();
     void statusStripKeepsItsLine();
     void screenReaderSeesNamesAndStatus();
     void exitClosesTheWindow();
@@ -124,7 +129,9 @@ void Form1Test::init()
 {
     form_ = std::make_unique<Form1>();
     form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // A move to where the pointer already is reports nothing: start each test elsewhere.
+    QTest::mouseMove(form_.get(), QPoint(0, 0));
     watchdog_ = std::make_unique<ModalWatchdog>();
 }
 
@@ -502,6 +509,62 @@ void Form1Test::dropConvertsLikeAPaste()
     drop("xyz");
     QCOMPARE(texts(), (Texts{"AB", "171", "253", "10101011"}));
     QCOMPARE(beeps.count(), 1);
+}
+
+void Form1Test::hints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("shown"); // empty: the strip keeps what it showed
+
+    const QList<std::pair<const char *, const char *>> controls{
+        {"Text1", "Enter a hexadecimal amount here"},
+        {"Text2", "Enter a decimal amount here"},
+        {"Text3", "Enter an octadecimal amount here"},
+        {"Text4", "Enter a binary amount here"},
+        {"btnCE", "Clear"},
+        {"Label1", ""}, {"Label2", ""}, {"Label3", ""}, {"Label4", ""}, {"s", ""},
+        {"menu bar", ""},
+    };
+    for (bool locked : {false, true}) {
+        for (const auto &[control, shown] : controls)
+            QTest::addRow("%s%s", control, locked ? " locked" : "") << control << locked << shown;
+        QTest::addRow("background%s", locked ? " locked" : "") << "background" << locked << "-";
+    }
+}
+
+// Over a field or CE the strip says what it is for; over the bare background it clears; over
+// anything else it keeps its line.
+void Form1Test::hints()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, locked);
+    QFETCH(QString, shown);
+
+    auto pointOf = [this](const QWidget *widget) {
+        return widget->mapTo(form_.get(), widget->rect().center());
+    };
+    if (locked)
+        replaceWith(3, "77777777777");
+    else
+        QTest::mouseMove(form_.get(), pointOf(field(2)));
+    const QString before = status();
+    QVERIFY(!before.isEmpty());
+
+    QPoint at;
+    if (control == "background")
+        at = form_->centralWidget()->mapTo(form_.get(), QPoint(300, 60));
+    else if (control == "menu bar")
+        at = QPoint(form_->width() - 5, form_->menuBar()->height() / 2);
+    else
+        at = pointOf(form_->findChild<QWidget *>(control));
+    QTest::mouseMove(form_.get(), at);
+
+    if (shown == "-")
+        QCOMPARE(status(), QString());
+    else
+        QCOMPARE(status(), shown.isEmpty() ? before : shown);
+    QCOMPARE(form_->locked(), locked);
 }
 
 void Form1Test::statusStripKeepsItsLine()

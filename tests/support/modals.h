@@ -40,6 +40,26 @@ inline QList<SeenMessageBox> answeringMessageBoxes(const std::function<void()> &
     return seen;
 }
 
+// Runs `open`, which shows a modal window and returns once it is closed, and meanwhile runs
+// `inspect` on that window; `inspect` is to close it. Returns whether a modal window came up.
+inline bool whileModal(const std::function<void()> &open,
+                       const std::function<void(QWidget *)> &inspect)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            poll.stop();
+            seen = true;
+            inspect(modal);
+        }
+    });
+    poll.start();
+    open();
+    return seen;
+}
+
 // Closes any modal window that is still open after a while, and remembers its title, so a
 // test that opens one by mistake fails instead of hanging.
 class ModalWatchdog : public QObject

@@ -1,0 +1,228 @@
+// The About window, opened the way a user opens it: from the converter's menu.
+
+// Mouse events go through the window system's path, to whatever is under the pointer.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "form1.h"
+#include "form2.h"
+#include "modals.h"
+#include "versiontext.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+using zelk::Form1;
+using zelk::Form2;
+using namespace zelk::testing;
+
+namespace {
+
+// Stands in for the desktop's browser and mail program.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+    Q_INVOKABLE void open(const QUrl &url) { opened.append(url); }
+};
+
+QColor linkColour(const QWidget *about)
+{
+    return about->findChild<QLabel *>("lblWebsite")->palette().color(QPalette::WindowText);
+}
+
+void hover(QWidget *window, QPoint at)
+{
+    QTest::mouseMove(window, at);
+}
+
+void hoverOver(QWidget *window, const char *control)
+{
+    const QWidget *widget = window->findChild<QWidget *>(control);
+    hover(window, widget->mapTo(window, widget->rect().center()));
+}
+
+} // namespace
+
+class Form2Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void versionText_data();
+    void versionText();
+    void opensOnceAndShowsAgain();
+    void layoutAndFocus();
+    void linkTurnsRedAndBlueAgain();
+    void linksOpenTheirAddress();
+    void closingTheConverterClosesIt();
+
+private:
+    // Opens the About window from the menu and runs `inspect` on it while it is up; `inspect`
+    // closes it.
+    void inAbout(const std::function<void(QWidget *)> &inspect);
+
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ModalWatchdog> watchdog_;
+    UrlCatcher catcher_;
+};
+
+void Form2Test::init()
+{
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // A move to where the pointer already is reports nothing: start each test elsewhere.
+    QTest::mouseMove(form_.get(), QPoint(0, 0));
+    watchdog_ = std::make_unique<ModalWatchdog>();
+    catcher_.opened.clear();
+    QDesktopServices::setUrlHandler("https", &catcher_, "open");
+    QDesktopServices::setUrlHandler("mailto", &catcher_, "open");
+}
+
+void Form2Test::cleanup()
+{
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("mailto");
+    QVERIFY2(watchdog_->unexpected().isEmpty(), qPrintable(watchdog_->unexpected().join(u", ")));
+    watchdog_.reset();
+    form_.reset();
+}
+
+void Form2Test::inAbout(const std::function<void(QWidget *)> &inspect)
+{
+    // The window manager gives the converter the focus back from a closed About window.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitFor([this] { return form_->isActiveWindow(); }));
+    QAction *about = form_->findChild<QAction *>("mnuAbout");
+    QVERIFY(whileModal([about] { about->trigger(); },
+                       [&inspect](QWidget *window) {
+                           // The converter stays active until the window system's events
+                           // are through.
+                           if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }))
+                               qWarning("the About window did not become active");
+                           inspect(window);
+                       }));
+}
+
+void Form2Test::versionText_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("this program") << 1 << 1 << "1.01";
+    QTest::newRow("minor of two digits") << 1 << 10 << "1.10";
+    QTest::newRow("minor zero") << 2 << 0 << "2.00";
+    QTest::newRow("major of two digits") << 10 << 5 << "10.05";
+}
+
+void Form2Test::versionText()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(QString, shown);
+    QCOMPARE(zelk::versionText(major, minor), shown);
+}
+
+void Form2Test::opensOnceAndShowsAgain()
+{
+    QVERIFY(!form_->findChild<Form2 *>());
+    QWidget *first = nullptr;
+    inAbout([&](QWidget *about) {
+        first = about;
+        QVERIFY(qobject_cast<Form2 *>(about));
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Zelk"));
+        QCOMPARE(about->findChild<QLabel *>("lblVersion")->text(), QStringLiteral("1.01"));
+        QVERIFY(about->isModal());
+        hoverOver(about, "lblWebsite"); // the link's colour outlives hiding
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK is the default
+    });
+    QVERIFY(!first->isVisible());
+
+    inAbout([&](QWidget *about) {
+        QCOMPARE(about, first);
+        QCOMPARE(linkColour(about), QColor(255, 0, 0));
+        QTest::mouseClick(about->findChild<QPushButton *>("btnOK"), Qt::LeftButton);
+    });
+    QCOMPARE(form_->findChildren<Form2 *>().size(), 1);
+
+    // Back at the converter, typing converts again.
+    QTest::keyClicks(form_->findChild<QWidget *>("Text2"), "9");
+    QCOMPARE(form_->findChild<QLineEdit *>("Text4")->text(), QStringLiteral("1001"));
+}
+
+void Form2Test::layoutAndFocus()
+{
+    inAbout([](QWidget *about) {
+        QCOMPARE(about->size(), QSize(345, 305));
+        QVERIFY(about->windowFlags() & Qt::Tool);
+        QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>("Picture1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about->findChild<QTextEdit *>("Text1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>("btnOK"));
+
+        for (const char *link : {"imgWebsite", "lblWebsite", "imgEmail"})
+            QCOMPARE(about->findChild<QWidget *>(link)->cursor().shape(), Qt::PointingHandCursor);
+        // Every text shows in full at this size.
+        for (const QLabel *label : about->findChildren<QLabel *>()) {
+            if (label->text().isEmpty() || label->wordWrap())
+                continue;
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // presses OK
+    });
+}
+
+void Form2Test::linkTurnsRedAndBlueAgain()
+{
+    inAbout([](QWidget *about) {
+        const QColor blue(0, 0, 255), red(255, 0, 0);
+        QCOMPARE(linkColour(about), blue);
+        hoverOver(about, "lblWebsite");
+        QCOMPARE(linkColour(about), red);
+        hoverOver(about, "Frame1"); // another control: it stays red
+        QCOMPARE(linkColour(about), red);
+        hoverOver(about, "Label7");
+        QCOMPARE(linkColour(about), red);
+        hover(about, QPoint(about->width() - 3, about->height() - 3)); // the bare background
+        QCOMPARE(linkColour(about), blue);
+        about->findChild<QPushButton *>("btnOK")->click();
+    });
+}
+
+void Form2Test::linksOpenTheirAddress()
+{
+    inAbout([](QWidget *about) {
+        for (const char *link : {"lblWebsite", "imgWebsite", "imgEmail"})
+            QTest::mouseClick(about->findChild<QWidget *>(link), Qt::LeftButton);
+        about->findChild<QPushButton *>("btnOK")->click();
+    });
+    QCOMPARE(catcher_.opened,
+             (QList<QUrl>{QUrl("https://calvenor.example/"), QUrl("https://calvenor.example/"),
+                          QUrl("mailto:zelk@calvenor.example")}));
+}
+
+void Form2Test::closingTheConverterClosesIt()
+{
+    inAbout([this](QWidget *about) {
+        // Whatever closes the converter (the session ending, say) takes the About window along.
+        form_->close();
+        QVERIFY(!about->isVisible());
+    });
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(Form2Test)
+#include "form2_test.moc"
