@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR and checks what a desktop sees of it: the desktop
+# entry, the AppStream data and the icons. Usage: validate_install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1 id=$2
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+
+status=0
+expect() { [ -e "$root/usr/$1" ] || { echo "missing: /usr/$1"; status=1; }; }
+expect bin/zelk
+expect share/applications/$id.desktop
+expect share/metainfo/$id.metainfo.xml
+expect share/icons/hicolor/scalable/apps/$id.svg
+for size in 16 32 48 64 128 256; do expect share/icons/hicolor/${size}x$size/apps/$id.png; done
+expect share/man/man1/zelk.1.gz
+expect share/doc/zelk/copyright
+
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || status=1
+grep -q '<release version="1.1"' "$root/usr/share/metainfo/$id.metainfo.xml" \
+    || { echo "the AppStream release is not 1.1"; status=1; }
+exit $status
