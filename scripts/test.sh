@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Builds Zelk with warnings as errors and runs every test; then builds it again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test once more.
+# Builds Zelk with warnings as errors and runs every test; builds the Debian package and checks
+# it with lintian; then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs every test once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 
-for preset in dev asan; do
-    echo "== $preset build"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
-done
+run_suite() {
+    echo "== $1 build"
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1"
+    ctest --preset "$1"
+}
+
+run_suite dev
+echo "== Debian package"
+bash scripts/package.sh
+run_suite asan
