@@ -1,5 +1,6 @@
 #include "conversion.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -25,6 +26,31 @@ double checkedSum(double a, double b)
     if (!std::isfinite(sum))
         throw ConversionError(FailureCode::Overflow);
     return sum;
+}
+
+// Whether a decimal number that does not fit a double is too large for one, rather than too
+// small: its leading digit's power of ten, with the exponent, is above zero.
+bool tooLargeForADouble(std::string_view number)
+{
+    const auto e = number.find_first_of("eE");
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        if (!digits.empty() && digits.front() == '+')
+            digits.remove_prefix(1);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (error == std::errc::result_out_of_range)
+            return digits.front() != '-';
+        number = number.substr(0, e);
+    }
+    const auto point = std::min(number.find('.'), number.size());
+    const auto leading = number.find_first_of("123456789");
+    if (leading == std::string_view::npos)
+        return false;
+    const long long power = leading < point ? static_cast<long long>(point - leading)
+                                            : -static_cast<long long>(leading - point - 1);
+    // The exponent fits a long long; keep the sum from wrapping.
+    return std::clamp(exponent, -(1LL << 60), 1LL << 60) + power > 0;
 }
 
 std::string formatted(const char *format, auto value)
@@ -90,10 +116,13 @@ double numberOf(std::string_view text)
 
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range)
-        throw ConversionError(FailureCode::Overflow);
-    if (error != std::errc() || end != text.data() + text.size())
+    if (end != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
         throw ConversionError(FailureCode::TypeMismatch);
+    if (error == std::errc::result_out_of_range) {
+        if (tooLargeForADouble(text))
+            throw ConversionError(FailureCode::Overflow);
+        return 0; // too small: it reads as zero
+    }
     return value;
 }
 

@@ -216,6 +216,16 @@ TEST(Limits, LongTextsThatStayInRange)
     EXPECT_EQ(failureOf([] { toInt32(2147483647.5); }), FailureCode::Overflow);
 }
 
+TEST(Limits, NumbersTooSmallForADoubleReadAsZero)
+{
+    EXPECT_EQ(numberOf("1e-400"), 0);
+    EXPECT_EQ(numberOf("0." + std::string(400, '0') + "1"), 0);
+    EXPECT_EQ(numberOf("1e-310"), 1e-310); // a subnormal still fits
+    EXPECT_EQ(failureOf([] { numberOf("0.001e400"); }), FailureCode::Overflow);
+    EXPECT_EQ(failureOf([] { numberOf("1e99999999999999999999"); }), FailureCode::Overflow);
+    EXPECT_EQ(numberOf("1e-99999999999999999999"), 0);
+}
+
 TEST(Limits, NegativeOctalValueDoesNotRecurseForever)
 {
     EXPECT_EQ(oct2dec(-17), -15);
