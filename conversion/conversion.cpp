@@ -93,6 +93,10 @@ std::string octText(double value)
 
 std::string decimalText(double value)
 {
+    if (value == 0)
+        return "0"; // never "-0"
+    if (!std::isfinite(value))
+        return formatted("%g", value); // no conversion gives one; say what it is
     if (std::fabs(value) < 1e15)
         return formatted("%.0f", value);
 
@@ -186,7 +190,9 @@ double oct2dec(double octInt)
     if (octInt < 0)
         return -oct2dec(-octInt);
     const double q = std::floor(octInt / 10);
-    const double r = octInt - 10 * q;
+    // The exact remainder: the same as octInt - 10q below 2^53, and never negative above it,
+    // where that subtraction's rounding could turn the whole sum negative.
+    const double r = std::fmod(octInt, 10);
     return 8 * oct2dec(q) + r;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Zelk with warnings as errors and runs every test; builds the Debian package and checks
-# it with lintian; then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer
+# it with lintian; fuzzes the conversions for a minute; then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs every test once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,4 +18,6 @@ run_suite() {
 run_suite dev
 echo "== Debian package"
 bash scripts/package.sh
+echo "== Differential fuzzing of the conversions"
+bash scripts/fuzz.sh 30
 run_suite asan

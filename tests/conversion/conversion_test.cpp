@@ -226,6 +226,16 @@ TEST(Limits, NumbersTooSmallForADoubleReadAsZero)
     EXPECT_EQ(numberOf("1e-99999999999999999999"), 0);
 }
 
+TEST(Limits, OctalBeyondExactDoublesStaysLargeAndPositive)
+{
+    // Beyond 2^53 a double no longer holds every decimal digit; the reading must still be far
+    // beyond the converter's range, never negative.
+    const std::string text = "7777777777777777" + std::string(100, '9')
+                             + std::string(53, '7') + "6770000630476230184";
+    EXPECT_GT(oct2dec(numberOf(text)), 2147483647.0);
+    EXPECT_GT(oct2dec(numberOf(std::string(30, '7'))), 2147483647.0);
+}
+
 TEST(Limits, NegativeOctalValueDoesNotRecurseForever)
 {
     EXPECT_EQ(oct2dec(-17), -15);

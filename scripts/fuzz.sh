@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Differential fuzzing of the conversions: replays the committed seed corpus, then fuzzes each
+# target for a while (default 30 seconds each; a longer run: scripts/fuzz.sh 600).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+seconds=${1:-30}
+
+ensure_packages cmake ninja-build clang libclang-rt-14-dev
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+for target in read write; do
+    binary=build/fuzz/tests/fuzz/fuzz_$target
+    seeds=tests/fuzz/corpus/$target
+    work=build/fuzz/corpus-$target # grows across runs; the seeds stay as committed
+    findings=build/fuzz/findings-$target
+    mkdir -p "$work" "$findings"
+    echo "== fuzz_$target: replaying $(ls "$seeds" | wc -l) seeds"
+    "$binary" -runs=0 "$seeds" 2>&1 | tail -n 1
+    echo "== fuzz_$target: fuzzing for $seconds s"
+    "$binary" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+        -artifact_prefix="$findings/" "$work" "$seeds" 2>&1 \
+        | grep -E '^(stat::number_of_executed_units|Done|==[0-9]+==|.*disagree|.*gave failure)' || true
+    if [ -n "$(ls -A "$findings")" ]; then
+        echo "fuzz_$target found inputs that fail, in $findings" >&2
+        exit 1
+    fi
+done
