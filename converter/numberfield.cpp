@@ -9,6 +9,7 @@
 #include <QMimeData>
 
 #include <memory>
+#include <utility>
 
 namespace zelk {
 
@@ -46,6 +47,20 @@ NumberField::NumberField(Field field, QWidget *parent)
     : QLineEdit(QStringLiteral("0"), parent)
     , field_(field)
 {
+    // An edit counts even when it leaves the same text, as typing 0 over a selected 0 does.
+    connect(this, &QLineEdit::textChanged, this, [this] { textChanged_ = true; });
+}
+
+// Runs one event's handling and tells whether the text changed meanwhile. Events can nest (a
+// context menu runs its own loop), so the outer event's record is kept.
+template<typename Handle>
+bool NumberField::handleWatchingText(Handle handle, bool &changed)
+{
+    const bool outer = std::exchange(textChanged_, false);
+    const bool handled = handle();
+    changed = textChanged_;
+    textChanged_ = outer || changed;
+    return handled;
 }
 
 bool NumberField::event(QEvent *event)
@@ -65,15 +80,17 @@ bool NumberField::event(QEvent *event)
 
     // Whatever else changes the text here is the user's edit: Delete, cut, undo, a paste, a
     // drop, the context menu.
-    const QString before = text();
-    bool handled = true;
-    if (pasteKey) {
-        pasteFrom(QClipboard::Clipboard);
-        event->accept();
-    } else {
-        handled = QLineEdit::event(event);
-    }
-    if (text() != before)
+    bool changed = false;
+    const bool handled = handleWatchingText(
+        [&] {
+            if (!pasteKey)
+                return QLineEdit::event(event);
+            pasteFrom(QClipboard::Clipboard);
+            event->accept();
+            return true;
+        },
+        changed);
+    if (changed)
         emit edited();
     return handled;
 }
@@ -93,21 +110,24 @@ bool NumberField::typeCharacters(QEvent *event, const QString &typed)
         return true;
     }
 
-    const QString before = text();
-    bool handled = false;
-    if (kept == typed) {
-        handled = QLineEdit::event(event);
-    } else if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        QKeyEvent filtered(key->type(), key->key(), key->modifiers(), kept, key->isAutoRepeat());
-        handled = QLineEdit::event(&filtered);
-    } else {
-        const auto *input = static_cast<QInputMethodEvent *>(event);
-        QInputMethodEvent filtered(input->preeditString(), input->attributes());
-        filtered.setCommitString(kept, input->replacementStart(), input->replacementLength());
-        handled = QLineEdit::event(&filtered);
-    }
-    if (text() == before)
+    bool changed = false;
+    const bool handled = handleWatchingText(
+        [&] {
+            if (kept == typed)
+                return QLineEdit::event(event);
+            if (event->type() == QEvent::KeyPress) {
+                const auto *key = static_cast<QKeyEvent *>(event);
+                QKeyEvent filtered(key->type(), key->key(), key->modifiers(), kept,
+                                   key->isAutoRepeat());
+                return QLineEdit::event(&filtered);
+            }
+            const auto *input = static_cast<QInputMethodEvent *>(event);
+            QInputMethodEvent filtered(input->preeditString(), input->attributes());
+            filtered.setCommitString(kept, input->replacementStart(), input->replacementLength());
+            return QLineEdit::event(&filtered);
+        },
+        changed);
+    if (!changed)
         emit keyPressChangedNothing();
     return handled;
 }

@@ -37,10 +37,13 @@ protected:
 
 private:
     bool typeCharacters(QEvent *event, const QString &typed);
+    template<typename Handle>
+    bool handleWatchingText(Handle handle, bool &changed);
     void pasteText(const QString &text);
     void pasteFrom(QClipboard::Mode mode);
 
     Field field_;
+    bool textChanged_ = false; // the text changed while the current event was handled
 };
 
 } // namespace zelk
