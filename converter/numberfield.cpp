@@ -47,6 +47,7 @@ NumberField::NumberField(Field field, QWidget *parent)
     : QLineEdit(QStringLiteral("0"), parent)
     , field_(field)
 {
+    setMaxLength(kCapacity);
     // An edit counts even when it leaves the same text, as typing 0 over a selected 0 does.
     connect(this, &QLineEdit::textChanged, this, [this] { textChanged_ = true; });
 }
@@ -135,7 +136,7 @@ bool NumberField::typeCharacters(QEvent *event, const QString &typed)
 void NumberField::pasteText(const QString &text)
 {
     const auto digits = pastedDigits(field_, text);
-    if (!digits) {
+    if (!digits || this->text().size() - selectedText().size() + digits->size() > maxLength()) {
         emit pasteRefused();
         return;
     }

@@ -14,6 +14,10 @@ class NumberField : public QLineEdit
     Q_OBJECT
 
 public:
+    // Room for any number a user may paste, far beyond the range; a line edit's own limit of
+    // 32767 would cut a longer paste short without a word.
+    static constexpr int kCapacity = 1 << 20;
+
     NumberField(Field field, QWidget *parent);
 
     Field field() const { return field_; }
@@ -26,7 +30,8 @@ signals:
     // The user changed the text other than by typing a character: Delete, cut, paste, undo,
     // redo, a drop or the context menu.
     void edited();
-    // A paste or drop held something other than the field's digits; the field kept its text.
+    // A paste or drop held something other than the field's digits, or more than the field
+    // holds; the field kept its text.
     void pasteRefused();
 
 protected:

@@ -23,6 +23,6 @@ ensure_packages() {
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
 # What its tests add.
-TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream binutils-mingw-w64)
+TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream binutils-mingw-w64 valgrind)
 # What building and checking the Debian package adds.
 PACKAGE_PACKAGES=(dpkg-dev lintian file)

@@ -65,9 +65,9 @@ inline bool whileModal(const std::function<void()> &open,
 class ModalWatchdog : public QObject
 {
 public:
-    ModalWatchdog()
+    explicit ModalWatchdog(int patienceMs = 2000)
     {
-        timer_.setInterval(2000);
+        timer_.setInterval(patienceMs);
         connect(&timer_, &QTimer::timeout, this, [this] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 unexpected_.append(modal->windowTitle());

@@ -1,0 +1,71 @@
+// One whole session with the program, from start to Exit: what a user does in a minute. Run
+// under valgrind's memcheck too, where it must show no bad access and no leak of ours.
+
+#define QTEST_QPA_MOUSE_HANDLING
+#include "form1.h"
+#include "modals.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using zelk::Form1;
+using namespace zelk::testing;
+
+class SessionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aMinuteOfUse();
+};
+
+void SessionTest::aMinuteOfUse()
+{
+    ModalWatchdog watchdog(60000); // patient: valgrind makes everything slow
+    auto *form = new Form1; // deletes itself on Exit, as the program's window does
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<Form1> alive(form);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto field = [form](int number) {
+        return form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number));
+    };
+    auto replaceWith = [&field](int number, const char *keys) {
+        field(number)->setFocus();
+        QTest::keyClick(field(number), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field(number), QString::fromLatin1(keys));
+    };
+
+    replaceWith(1, "1F");
+    replaceWith(2, "255");
+    replaceWith(3, "17");
+    replaceWith(4, "101");
+    QCOMPARE(field(1)->text(), QStringLiteral("5"));
+    for (int number = 1; number <= 4; ++number)
+        QTest::mouseMove(field(number));
+
+    replaceWith(2, "99999999999");
+    QVERIFY(form->locked());
+    QTest::mouseClick(form->findChild<QPushButton *>("btnCE"), Qt::LeftButton);
+    QVERIFY(!form->locked());
+
+    // The About window twice: created the first time, shown again the second.
+    for (int time = 0; time < 2; ++time) {
+        QVERIFY(whileModal([form] { form->findChild<QAction *>("mnuAbout")->trigger(); },
+                           [](QWidget *about) {
+                               QTest::mouseMove(about->findChild<QLabel *>("lblWebsite"));
+                               QTest::mouseClick(about->findChild<QPushButton *>("btnOK"),
+                                                 Qt::LeftButton);
+                           }));
+        form->activateWindow();
+    }
+
+    form->findChild<QAction *>("mnuExit")->trigger();
+    QTRY_VERIFY(alive.isNull());
+    QVERIFY(watchdog.unexpected().isEmpty());
+}
+
+QTEST_MAIN(SessionTest)
+#include "session_test.moc"
