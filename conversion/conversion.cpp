@@ -44,9 +44,9 @@ bool tooLargeForADouble(std::string_view number)
         number = number.substr(0, e);
     }
     const auto point = std::min(number.find('.'), number.size());
+    // Zero fits any double, so a number out of range always has a nonzero digit.
     const auto leading = number.find_first_of("123456789");
-    if (leading == std::string_view::npos)
-        return false;
+    if (leading == std::string_view::npos) return false;
     const long long power = leading < point ? static_cast<long long>(point - leading)
                                             : -static_cast<long long>(leading - point - 1);
     // The exponent fits a long long; keep the sum from wrapping.

@@ -257,8 +257,6 @@ void Form1::updateStuff(std::int16_t bfn)
             write(Octal, octText(v));
             break;
         }
-        default:
-            break;
         }
     } catch (const ConversionError &failure) {
         if (failure.code() == FailureCode::Overflow) {

@@ -152,10 +152,15 @@ void NumberField::contextMenuEvent(QContextMenuEvent *event)
 {
     // Run the menu to its end inside this event, so that the edit it makes is seen as one.
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    // The menu's Paste goes through the same rules as Ctrl+V.
-    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        paste->disconnect(this);
-        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    // The menu's Paste goes through the same rules as Ctrl+V. Older Qt leaves the action
+    // unnamed; its caption is the line edit's own translated "&Paste" and its shortcut.
+    const QString pasteCaption = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")
+            || action->text().section(u'\t', 0, 0) == pasteCaption) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        }
     }
     menu->exec(event->globalPos());
 }

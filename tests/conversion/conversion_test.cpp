@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -146,6 +147,14 @@ TEST(Renderings, DecimalTextSwitchesToExponentFormAtTenToTheFifteenth)
     EXPECT_EQ(decimalText(1.5e300), "1.5E+300");
 }
 
+TEST(Renderings, DecimalTextOfZeroAndOfWhatIsNoNumber)
+{
+    EXPECT_EQ(decimalText(-0.0), "0");
+    EXPECT_EQ(decimalText(std::numeric_limits<double>::infinity()), "inf");
+    EXPECT_EQ(decimalText(-std::numeric_limits<double>::infinity()), "-inf");
+    EXPECT_EQ(decimalText(std::numeric_limits<double>::quiet_NaN()), "nan");
+}
+
 struct FailingCall
 {
     const char *name;
@@ -203,6 +212,9 @@ TEST(Failures, CarryTheirDescription)
         EXPECT_EQ(error.number(), 5);
         EXPECT_STREQ(error.what(), "Invalid argument");
     }
+    EXPECT_STREQ(describe(FailureCode::Overflow), "Overflow");
+    EXPECT_STREQ(describe(FailureCode::TypeMismatch), "Type mismatch");
+    EXPECT_STREQ(describe(static_cast<FailureCode>(0)), "Unknown failure");
 }
 
 TEST(Limits, LongTextsThatStayInRange)
@@ -223,6 +235,8 @@ TEST(Limits, NumbersTooSmallForADoubleReadAsZero)
     EXPECT_EQ(numberOf("1e-310"), 1e-310); // a subnormal still fits
     EXPECT_EQ(failureOf([] { numberOf("0.001e400"); }), FailureCode::Overflow);
     EXPECT_EQ(failureOf([] { numberOf("1e99999999999999999999"); }), FailureCode::Overflow);
+    EXPECT_EQ(failureOf([] { numberOf("1e+400"); }), FailureCode::Overflow);
+    EXPECT_EQ(numberOf("0e99999999999999999999"), 0);
     EXPECT_EQ(numberOf("1e-99999999999999999999"), 0);
 }
 

@@ -11,7 +11,9 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -78,6 +80,7 @@ private slots:
     void paste_data();
     void paste();
     void dropConvertsLikeAPaste();
+    void contextMenuEditsConvert();
 
     void hints_data();
     void hints();
@@ -269,6 +272,10 @@ void Form1Test::nonLatinAndInputMethodCharactersAreFiltered()
     committed.setCommitString(QString::fromUtf8("1\u0661x7"));
     QApplication::sendEvent(field(2), &committed);
     QCOMPARE(texts(), (Texts{"1079", "4217", "10171", "1000001111001"}));
+
+    // A key that brings several characters at once keeps those the field takes.
+    QTest::sendKeyEvent(QTest::Click, field(2), Qt::Key_unknown, QStringLiteral("x5y"), Qt::NoModifier);
+    QCOMPARE(texts(), (Texts{"A4BF", "42175", "122277", "1010010010111111"}));
 }
 
 // Each typed key rewrites each other field once, and the source never.
@@ -509,6 +516,52 @@ void Form1Test::dropConvertsLikeAPaste()
     drop("xyz");
     QCOMPARE(texts(), (Texts{"AB", "171", "253", "10101011"}));
     QCOMPARE(beeps.count(), 1);
+
+    // Something that is not text is no drop at all.
+    QMimeData picture;
+    picture.setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field(1), &dropped);
+    QVERIFY(!dropped.isAccepted());
+    QCOMPARE(texts(), (Texts{"AB", "171", "253", "10101011"}));
+    QCOMPARE(beeps.count(), 1);
+}
+
+// The field's own menu: its Paste follows the paste rules, its other edits convert.
+void Form1Test::contextMenuEditsConvert()
+{
+    // Picks a command of the menu by its caption, as a user reads it.
+    auto choose = [this](int number, const char *caption) {
+        QTimer::singleShot(0, [caption] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions()) {
+                if (action->text().startsWith(QLatin1String(caption)))
+                    action->trigger();
+            }
+            menu->close();
+        });
+        QContextMenuEvent opened(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 field(number)->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field(number), &opened);
+    };
+    QSignalSpy beeps(form_.get(), &Form1::beeped);
+    QApplication::clipboard()->setText(QStringLiteral("0b1_0000"));
+    field(4)->selectAll();
+    choose(4, "&Paste");
+    QCOMPARE(texts(), (Texts{"10", "16", "20", "10000"}));
+
+    QApplication::clipboard()->setText(QStringLiteral("0x10"));
+    field(2)->selectAll();
+    choose(2, "&Paste"); // refused: the decimal field takes no prefix
+    QCOMPARE(texts(), (Texts{"10", "16", "20", "10000"}));
+    QCOMPARE(beeps.count(), 1);
+
+    field(3)->setSelection(0, 1);
+    choose(3, "Delete"); // "0"
+    QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(form_->sourceField(), zelk::Octal);
 }
 
 void Form1Test::hints_data()

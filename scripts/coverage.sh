@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds Zelk with coverage recording, runs every test, and prints the line and branch coverage
+# of the program's own code. An HTML report goes to build/coverage/report/index.html.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" gcovr
+
+cmake --preset coverage >/dev/null
+cmake --build --preset coverage
+find build/coverage -name '*.gcda' -delete
+ctest --preset coverage --output-on-failure >/dev/null
+
+# Only the program's own folders; the branches the compiler adds for exceptions are left out.
+filters=(--root . --object-directory build/coverage
+         --filter 'conversion/' --filter 'converter/' --filter 'about/' --filter 'app/'
+         --exclude-throw-branches --exclude-unreachable-branches)
+mkdir -p build/coverage/report
+gcovr "${filters[@]}" --html-details build/coverage/report/index.html
+gcovr "${filters[@]}" --txt --branches
+gcovr "${filters[@]}" --txt-summary --print-summary >/dev/null
+gcovr "${filters[@]}" --print-summary --txt /dev/null
