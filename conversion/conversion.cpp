@@ -53,6 +53,15 @@ bool tooLargeForADouble(std::string_view number)
     return std::clamp(exponent, -(1LL << 60), 1LL << 60) + power > 0;
 }
 
+// 2 to a whole power, as power(2, n) gives it but without the general routine's cost.
+double twoToThe(double n)
+{
+    const double result = n < 2048 ? std::ldexp(1.0, static_cast<int>(n)) : HUGE_VAL;
+    if (!std::isfinite(result))
+        throw ConversionError(FailureCode::Overflow);
+    return result;
+}
+
 std::string formatted(const char *format, auto value)
 {
     char buffer[32];
@@ -203,7 +212,7 @@ double bin2dec(std::string_view binStr)
     do {
         const double position = toInt32(static_cast<double>(binStr.size()) + 1 - a);
         if (digitValue(charAt(binStr, position)) == 1)
-            sum = checkedSum(sum, power(2, a - 1));
+            sum = checkedSum(sum, twoToThe(a - 1));
         a = a + 1;
     } while (a <= static_cast<double>(binStr.size()));
     return sum;
@@ -213,13 +222,17 @@ std::string dec2bin(double decInt)
 {
     if (decInt >= 2147483648.0)
         return {};
-    std::string s;
+    const std::int32_t value = toInt32(decInt); // the same on every turn; read once
+    std::string s; // lowest bit first, turned round at the end
     std::int16_t i = 0;
+    double weight = 1; // 2^i; no higher than 2^30 inside the loop, as decInt is below 2^31
     do {
-        const std::int32_t bit = toInt32(power(2, i));
-        s.insert(s.begin(), (toInt32(decInt) & bit) == bit ? '1' : '0');
+        const auto bit = static_cast<std::int32_t>(weight);
+        s.push_back((value & bit) == bit ? '1' : '0');
         i = nextCount(i);
-    } while (power(2, i) <= decInt);
+        weight *= 2;
+    } while (weight <= decInt);
+    std::reverse(s.begin(), s.end());
     return s;
 }
 

@@ -48,6 +48,11 @@ NumberField::NumberField(Field field, QWidget *parent)
     , field_(field)
 {
     setMaxLength(kCapacity);
+    // Digits need no shaping: laying out the text of each rewritten field is most of a
+    // keystroke's cost, and shaping is most of that. Family and size still come from the window.
+    QFont digits;
+    digits.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(digits);
     // An edit counts even when it leaves the same text, as typing 0 over a selected 0 does.
     connect(this, &QLineEdit::textChanged, this, [this] { textChanged_ = true; });
 }
@@ -69,9 +74,11 @@ bool NumberField::event(QEvent *event)
     bool pasteKey = false;
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        pasteKey = key->matches(QKeySequence::Paste);
-        if (const QString typed = typedText(*key); !typed.isEmpty() && !pasteKey)
+        if (const QString typed = typedText(*key); !typed.isEmpty())
             return typeCharacters(event, typed);
+        // Only a key that types nothing can be Paste; asking the theme costs more than the
+        // rest of a keystroke, so typed keys never do.
+        pasteKey = key->matches(QKeySequence::Paste);
     } else if (event->type() == QEvent::InputMethod) {
         // Characters an input method commits are typed characters too.
         const QString typed = static_cast<QInputMethodEvent *>(event)->commitString();

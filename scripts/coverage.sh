@@ -13,11 +13,12 @@ find build/coverage -name '*.gcda' -delete
 ctest --preset coverage --output-on-failure >/dev/null
 
 # Only the program's own folders; the branches the compiler adds for exceptions are left out.
-filters=(--root . --object-directory build/coverage
+filters=(--root . --object-directory build/coverage --exclude-directories 'build/coverage/CMakeFiles'
          --filter 'conversion/' --filter 'converter/' --filter 'about/' --filter 'app/'
          --exclude-throw-branches --exclude-unreachable-branches)
 mkdir -p build/coverage/report
 gcovr "${filters[@]}" --html-details build/coverage/report/index.html
-gcovr "${filters[@]}" --txt --branches
-gcovr "${filters[@]}" --txt-summary --print-summary >/dev/null
-gcovr "${filters[@]}" --print-summary --txt /dev/null
+echo "== Lines"
+gcovr "${filters[@]}"
+echo "== Branches"
+gcovr "${filters[@]}" --branches --print-summary

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Zelk with warnings as errors and runs every test; builds the Debian package and checks
-# it with lintian; fuzzes the conversions for a minute; then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer
+# it with lintian; fuzzes the conversions for a minute; measures the tests' coverage; then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer
 # and runs every test once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,4 +20,6 @@ echo "== Debian package"
 bash scripts/package.sh
 echo "== Differential fuzzing of the conversions"
 bash scripts/fuzz.sh 30
+echo "== Coverage"
+bash scripts/coverage.sh | tail -n 3
 run_suite asan

@@ -500,14 +500,18 @@ void Form1Test::paste()
 
 void Form1Test::dropConvertsLikeAPaste()
 {
-    auto drop = [this](const QString &text) {
-        QMimeData data;
-        data.setText(text);
+    auto dropData = [this](const QMimeData &data) {
         const QPointF at = field(1)->rect().center();
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(field(1), &enter);
         QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(field(1), &dropped);
+        return dropped.isAccepted();
+    };
+    auto drop = [&dropData](const QString &text) {
+        QMimeData data;
+        data.setText(text);
+        return dropData(data);
     };
     field(1)->clear();
     drop("0xAB");
@@ -520,9 +524,7 @@ void Form1Test::dropConvertsLikeAPaste()
     // Something that is not text is no drop at all.
     QMimeData picture;
     picture.setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
-    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field(1), &dropped);
-    QVERIFY(!dropped.isAccepted());
+    QVERIFY(!dropData(picture));
     QCOMPARE(texts(), (Texts{"AB", "171", "253", "10101011"}));
     QCOMPARE(beeps.count(), 1);
 }

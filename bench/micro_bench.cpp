@@ -1,0 +1,172 @@
+// Microbenchmarks: the conversion routines, and one keystroke through the real converter window
+// (its three rewrites included) beside the same keystroke into a bare line edit. Runs on Qt's
+// offscreen platform unless another is chosen; prints the keystroke ratio at the end.
+
+#include "conversion.h"
+#include "form1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace zelk;
+
+void BM_hex2dec(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hex2dec("7FFFFFFF"));
+}
+BENCHMARK(BM_hex2dec);
+
+void BM_numberOf(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(numberOf("2147483647"));
+}
+BENCHMARK(BM_numberOf);
+
+void BM_oct2dec(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(oct2dec(17777777777.0));
+}
+BENCHMARK(BM_oct2dec);
+
+void BM_bin2dec(benchmark::State &state)
+{
+    const std::string bits(31, '1');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bin2dec(bits));
+}
+BENCHMARK(BM_bin2dec);
+
+void BM_dec2bin(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dec2bin(2147483647.0));
+}
+BENCHMARK(BM_dec2bin);
+
+void BM_hexText(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hexText(2147483647.0));
+}
+BENCHMARK(BM_hexText);
+
+void BM_octText(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(octText(2147483647.0));
+}
+BENCHMARK(BM_octText);
+
+void BM_decimalText(benchmark::State &state)
+{
+    const double value = static_cast<double>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decimalText(value));
+}
+BENCHMARK(BM_decimalText)->Arg(2147483647)->Arg(1LL << 62);
+
+// Alternately types a digit at the end and takes it back with Backspace: every key changes the
+// field, and the text keeps its length.
+void typeAndTakeBack(benchmark::State &state, QLineEdit *field)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_End);
+    bool digit = true;
+    for (auto _ : state) {
+        if (digit)
+            QTest::keyClick(field, '1');
+        else
+            QTest::keyClick(field, Qt::Key_Backspace);
+        digit = !digit;
+    }
+}
+
+void BM_keystrokeIntoZelk(benchmark::State &state)
+{
+    Form1 form;
+    form.show();
+    QLineEdit *field = form.findChild<QLineEdit *>(QStringLiteral("Text%1").arg(state.range(0)));
+    field->setText(state.range(0) == 4 ? QStringLiteral("101") : QStringLiteral("123"));
+    typeAndTakeBack(state, field);
+    if (form.locked() || field->text().isEmpty())
+        state.SkipWithError("the converter left its working range");
+}
+BENCHMARK(BM_keystrokeIntoZelk)->ArgName("field")->DenseRange(1, 4);
+
+void BM_keystrokeIntoBareLineEdit(benchmark::State &state)
+{
+    QWidget window;
+    auto *field = new QLineEdit(QStringLiteral("123"), &window);
+    window.show();
+    typeAndTakeBack(state, field);
+}
+BENCHMARK(BM_keystrokeIntoBareLineEdit);
+
+// Prints as usual, and remembers each benchmark's time (its median when repeated) to print the
+// keystroke ratio afterwards.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const std::string name = run.run_name.str();
+            if (median || (run.run_type == Run::RT_Iteration && !medianSeen_.contains(name)))
+                nanoseconds_[name] = run.GetAdjustedRealTime();
+            if (median)
+                medianSeen_[name] = true;
+        }
+    }
+
+    void printRatios() const
+    {
+        const auto bare = nanoseconds_.find("BM_keystrokeIntoBareLineEdit");
+        if (bare == nanoseconds_.end())
+            return;
+        std::printf("\nKeystroke against a bare QLineEdit (%.2f us):\n", bare->second / 1000);
+        for (const auto &[name, ns] : nanoseconds_) {
+            if (name.starts_with("BM_keystrokeIntoZelk"))
+                std::printf("  %-28s %.2f us  ratio %.2f\n", name.c_str(), ns / 1000, ns / bare->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> nanoseconds_;
+    std::map<std::string, bool> medianSeen_;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform warns on every fixed-size window; that is noise here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        if (!text.contains(QLatin1String("does not support propagateSizeHints")))
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Start-up benchmark: the real converter window against a bare Qt window with the same controls.
+
+Starts each probe many times, alternating, on the display in $DISPLAY (run it under xvfb-run).
+For every start it takes the time from just before exec to the moment the probe reports its
+window's first complete paint, and the peak resident memory (VmHWM) at that moment. Then it
+opens the About window once per run in the Zelk probe and times it to its first paint.
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+
+def start(probe, *args):
+    """Runs a probe once; returns (ms from exec to first paint, MiB peak resident, its output)."""
+    began = time.monotonic_ns()
+    done = subprocess.run([probe, *args], capture_output=True, text=True, timeout=60, check=True)
+    fields = {}
+    for line in done.stdout.split():
+        key, _, value = line.partition("=")
+        fields[key] = int(value)
+    return (fields["first_paint_ns"] - began) / 1e6, fields["vmhwm_kib"] / 1024, fields
+
+
+def summary(values, unit):
+    values = sorted(values)
+    q = statistics.quantiles(values, n=4) if len(values) > 1 else [values[0]] * 3
+    return (f"median {statistics.median(values):7.2f} {unit}   "
+            f"quartiles {q[0]:7.2f} - {q[2]:7.2f}   min {values[0]:7.2f}   max {values[-1]:7.2f}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", help="the folder the bench preset built (build/bench/bench)")
+    parser.add_argument("--runs", type=int, default=30)
+    options = parser.parse_args()
+    zelk = os.path.join(options.build, "zelk_startup_probe")
+    bare = os.path.join(options.build, "bare_startup_probe")
+
+    # One start of each first, not counted: it warms the disk cache and the font cache.
+    start(zelk)
+    start(bare)
+    times = {"zelk": [], "bare": []}
+    memory = {"zelk": [], "bare": []}
+    for _ in range(options.runs):
+        for name, probe in (("bare", bare), ("zelk", zelk)):
+            ms, mib, _ = start(probe)
+            times[name].append(ms)
+            memory[name].append(mib)
+    about = [start(zelk, "--about")[2]["about_first_paint_ns"] / 1e6 for _ in range(options.runs)]
+
+    print(f"Start-up to first paint, {options.runs} runs each, alternating:")
+    print(f"  bare Qt window  {summary(times['bare'], 'ms')}")
+    print(f"  Zelk            {summary(times['zelk'], 'ms')}")
+    ratio = statistics.median(times["zelk"]) / statistics.median(times["bare"])
+    print(f"  ratio of medians {ratio:.3f}")
+    print("Peak resident memory at first paint (VmHWM):")
+    print(f"  bare Qt window  {summary(memory['bare'], 'MiB')}")
+    print(f"  Zelk            {summary(memory['zelk'], 'MiB')}")
+    extra = statistics.median(memory["zelk"]) - statistics.median(memory["bare"])
+    print(f"  difference of medians {extra:+.2f} MiB")
+    print("About window, first opening to its first paint:")
+    print(f"  Zelk            {summary(about, 'ms')}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

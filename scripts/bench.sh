@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the optimised program with its benchmarks and runs them: the conversions and a
+# keystroke (Google Benchmark, offscreen), then start-up, memory and the first About window
+# against a bare Qt window (under Xvfb). With --quick each runs once, briefly, to show it works.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3
+
+quick=false
+[ "${1:-}" = "--quick" ] && quick=true
+
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+
+echo "== Conversions and keystrokes"
+if $quick; then
+    build/bench/bench/micro_bench --benchmark_min_time=0.01
+else
+    build/bench/bench/micro_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+fi
+
+echo "== Start-up, memory and the About window"
+runs=30
+$quick && runs=2
+xvfb-run -a -s "-screen 0 1280x800x24" python3 bench/startup.py build/bench/bench --runs "$runs"
