@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Zelk with warnings as errors and runs every test; builds the Debian package and checks
-# it with lintian; fuzzes the conversions for a minute; measures the tests' coverage; then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs every test once more.
+# it with lintian; fuzzes the conversions for a minute; measures the tests' coverage; runs each
+# benchmark once; then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -22,4 +23,6 @@ echo "== Differential fuzzing of the conversions"
 bash scripts/fuzz.sh 30
 echo "== Coverage"
 bash scripts/coverage.sh | tail -n 3
+echo "== Benchmarks, once each"
+bash scripts/bench.sh --quick
 run_suite asan
