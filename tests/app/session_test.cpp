@@ -3,6 +3,7 @@
 
 #define QTEST_QPA_MOUSE_HANDLING
 #include "form1.h"
+#include "converterwindow.h"
 #include "modals.h"
 
 #include <QLabel>
@@ -29,9 +30,7 @@ void SessionTest::aMinuteOfUse()
     QPointer<Form1> alive(form);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
-    auto field = [form](int number) {
-        return form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number));
-    };
+    auto field = [form](int number) { return numberField(form, number); };
     auto replaceWith = [&field](int number, const char *keys) {
         field(number)->setFocus();
         QTest::keyClick(field(number), Qt::Key_A, Qt::ControlModifier);

@@ -4,6 +4,7 @@
 // Mouse events go through the window system's path, to whatever is under the pointer.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "form1.h"
+#include "converterwindow.h"
 #include "modals.h"
 
 #include <QAccessible>
@@ -101,12 +102,12 @@ private:
 
 QLineEdit *Form1Test::field(int number) const
 {
-    return form_->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number));
+    return numberField(form_.get(), number);
 }
 
 QString Form1Test::status() const
 {
-    return form_->findChild<QWidget *>(QStringLiteral("s"))->accessibleDescription();
+    return statusLine(form_.get());
 }
 
 Texts Form1Test::texts() const

@@ -4,6 +4,7 @@
 // why.
 
 #include "form1.h"
+#include "converterwindow.h"
 #include "modals.h"
 #include "numberfield.h"
 
@@ -72,12 +73,12 @@ private:
 
 QLineEdit *HostileTest::field(int number) const
 {
-    return form_->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number));
+    return numberField(form_.get(), number);
 }
 
 QString HostileTest::status() const
 {
-    return form_->findChild<QWidget *>(QStringLiteral("s"))->accessibleDescription();
+    return statusLine(form_.get());
 }
 
 // Select all and paste, as a user replaces a number with one from elsewhere.

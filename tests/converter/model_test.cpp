@@ -7,6 +7,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "form1.h"
+#include "converterwindow.h"
 #include "modals.h"
 
 #include <QClipboard>
@@ -268,7 +269,7 @@ public:
     {
         for (int field = 0; field < 4; ++field)
             screen_.texts[field] = field_(field)->text();
-        screen_.status = form_.findChild<QWidget *>("s")->accessibleDescription();
+        screen_.status = statusLine(&form_);
         screen_.locked = form_.locked();
         return screen_;
     }
@@ -288,7 +289,7 @@ public:
     }
 
 private:
-    QLineEdit *field_(int index) { return form_.findChild<QLineEdit *>(QStringLiteral("Text%1").arg(index + 1)); }
+    QLineEdit *field_(int index) { return numberField(&form_, index + 1); }
 
     void send(const Event &event, QLineEdit *field)
     {
