@@ -200,7 +200,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCode::Overflow},
         FailingCall{"binSumBeyondADouble",
                     [] { bin2dec(std::string(1024, '1')); },
-                    FailureCode::Overflow}),
+                    FailureCode::Overflow},
+        FailingCall{"binDigitAtPosition1025",
+                    [] { bin2dec("1" + std::string(1024, '0')); },
+                    FailureCode::Overflow},
+        FailingCall{"binDigitFarBeyondADouble",
+                    [] { bin2dec("1" + std::string(5000, '0')); },
+                    FailureCode::Overflow},
+        FailingCall{"numberOfPointAlone", [] { numberOf("."); }, FailureCode::TypeMismatch},
+        FailingCall{"numberOfExponentWithoutDigits", [] { numberOf("1e"); }, FailureCode::TypeMismatch}),
     rowName<testing::TestParamInfo<FailingCall>>);
 
 TEST(Failures, CarryTheirDescription)
