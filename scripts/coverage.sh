@@ -8,6 +8,9 @@ source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" gcovr
 
 cmake --preset coverage >/dev/null
+# Counts from an earlier build would not match the new one; the build itself runs the tests
+# once to list them.
+[ -d build/coverage ] && find build/coverage -name '*.gcda' -delete
 cmake --build --preset coverage
 find build/coverage -name '*.gcda' -delete
 ctest --preset coverage --output-on-failure >/dev/null
