@@ -122,13 +122,10 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // A median comes after the repetitions it sums up, and replaces them.
         for (const Run &run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            const std::string name = run.run_name.str();
-            if (median || (run.run_type == Run::RT_Iteration && !medianSeen_.contains(name)))
-                nanoseconds_[name] = run.GetAdjustedRealTime();
-            if (median)
-                medianSeen_[name] = true;
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                nanoseconds_[run.run_name.str()] = run.GetAdjustedRealTime();
         }
     }
 
@@ -146,7 +143,6 @@ public:
 
 private:
     std::map<std::string, double> nanoseconds_;
-    std::map<std::string, bool> medianSeen_;
 };
 
 } // namespace

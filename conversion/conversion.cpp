@@ -224,12 +224,10 @@ std::string dec2bin(double decInt)
         return {};
     const std::int32_t value = toInt32(decInt); // the same on every turn; read once
     std::string s; // lowest bit first, turned round at the end
-    std::int16_t i = 0;
-    double weight = 1; // 2^i; no higher than 2^30 inside the loop, as decInt is below 2^31
+    double weight = 1; // no higher than 2^30 inside the loop, as decInt is below 2^31
     do {
         const auto bit = static_cast<std::int32_t>(weight);
         s.push_back((value & bit) == bit ? '1' : '0');
-        i = nextCount(i);
         weight *= 2;
     } while (weight <= decInt);
     std::reverse(s.begin(), s.end());
