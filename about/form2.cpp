@@ -1,24 +1,20 @@
 #include "form2.h"
 
-#include "shell.h"
+#include "twips.h"
 #include "version.h"
 #include "versiontext.h"
 
+#include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QUrl>
 
 namespace zelk {
 
 namespace {
-
-// The window is laid out in twips, 15 to a device-independent pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 const QColor kLinkBlue(0, 0, 255);
 const QColor kLinkRed(255, 0, 0);
@@ -37,11 +33,12 @@ QLabel *picture(const QString &file, const QRect &geometry, QWidget *parent)
     return label;
 }
 
-QFrame *line(QFrame::Shape shape, const QRect &geometry, QWidget *parent)
+// A drawn line between two points, in twips.
+QFrame *line(int x1, int y1, int x2, int y2, QWidget *parent)
 {
     auto *rule = new QFrame(parent);
-    rule->setFrameStyle(shape | QFrame::Sunken);
-    rule->setGeometry(geometry);
+    rule->setFrameStyle((x1 == x2 ? QFrame::VLine : QFrame::HLine) | QFrame::Sunken);
+    rule->setGeometry(twipsRule(x1, y1, x2, y2));
     return rule;
 }
 
@@ -55,7 +52,7 @@ Form2::Form2(QWidget *owner)
     // A tool window: small caption, no buttons on it, not in the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/zelk-32.png")));
-    setFixedSize(5175 / 15, 4575 / 15);
+    setFixedSize(px(5175), px(4575));
     setMouseTracking(true);
     createControls();
     Form_Load();
@@ -102,7 +99,7 @@ void Form2::createControls()
     buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
     notice->setPalette(buttonFace);
 
-    line(QFrame::VLine, QRect(2280 / 15 - 1, 1200 / 15, 2, (3120 - 1200) / 15), this);
+    line(2280, 1200, 2280, 3120, this);
     picture(QStringLiteral(":/pictures/zelk-32.png"), twips(2400, 1200, 480, 480), this)
         ->setObjectName(QStringLiteral("Image2"));
 
@@ -120,7 +117,7 @@ void Form2::createControls()
     copyright->setAlignment(Qt::AlignCenter);
     copyright->setWordWrap(true);
 
-    line(QFrame::HLine, QRect(2400 / 15, 2760 / 15 - 1, (5040 - 2400) / 15, 2), this);
+    line(2400, 2760, 5040, 2760, this);
     auto *versionCaption = new QLabel(QStringLiteral("Current Version:"), this);
     versionCaption->setObjectName(QStringLiteral("Label4"));
     versionCaption->setGeometry(twips(2400, 2880, 1215, 255));
@@ -129,7 +126,7 @@ void Form2::createControls()
     lblVersion->setGeometry(twips(4080, 2880, 975, 255));
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    line(QFrame::HLine, QRect(120 / 15, 3240 / 15 - 1, (5040 - 120) / 15, 2), this);
+    line(120, 3240, 5040, 3240, this);
     imgWebsite = picture(QStringLiteral(":/pictures/globe.png"), twips(120, 3360, 480, 480), this);
     imgWebsite->setObjectName(QStringLiteral("imgWebsite"));
     imgWebsite->setAccessibleName(QStringLiteral("Visit the Calvenor Website"));
@@ -150,7 +147,7 @@ void Form2::createControls()
     }
     setLinkColour(kLinkBlue);
 
-    line(QFrame::HLine, QRect(120 / 15, 3960 / 15 - 1, (5040 - 120) / 15, 2), this);
+    line(120, 3960, 5040, 3960, this);
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(twips(3960, 4080, 1095, 375));
@@ -212,13 +209,15 @@ void Form2::setLinkColour(const QColor &colour)
 
 void Form2::lblWebsite_Click()
 {
-    shellExecute(nullptr, nullptr, kWebsiteAddress, nullptr, "C:\\", kShowNormal);
+    // The maker's site opens in the user's own browser; on Windows Qt asks the shell to open it.
+    // Nothing is reported back.
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebsiteAddress)));
 }
 
 // The envelope carries the link's hand; it writes to the maker.
 void Form2::imgEmail_Click()
 {
-    shellExecute(nullptr, nullptr, kMailAddress, nullptr, "C:\\", kShowNormal);
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMailAddress)));
 }
 
 } // namespace zelk

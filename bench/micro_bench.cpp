@@ -4,8 +4,10 @@
 
 #include "conversion.h"
 #include "form1.h"
+#include "numberfield.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -113,6 +115,44 @@ void BM_keystrokeIntoBareLineEdit(benchmark::State &state)
     typeAndTakeBack(state, field);
 }
 BENCHMARK(BM_keystrokeIntoBareLineEdit);
+
+// A field filled to the most it holds, then one of the keys a user presses there, alternating
+// with the key that undoes it: a digit at the end and Backspace, a digit in the middle and
+// Backspace, Home and End. Each key includes the repaint of the window it causes.
+enum class FullFieldKey { TypeAtEnd, TypeInMiddle, HomeEnd };
+
+void BM_keystrokeInFullField(benchmark::State &state)
+{
+    const auto key = static_cast<FullFieldKey>(state.range(1));
+    Form1 form;
+    form.show();
+    auto *field = form.findChild<NumberField *>(QStringLiteral("Text%1").arg(state.range(0)));
+    // Full but for the one digit typed: the decimal and binary fields still convert.
+    field->setFocus();
+    field->selectAll();
+    QApplication::clipboard()->setText(QString(field->maxLength() - 1, u'0'));
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    field->setCursorPosition(key == FullFieldKey::TypeInMiddle ? field->text().size() / 2
+                                                               : field->text().size());
+    bool forth = true;
+    for (auto _ : state) {
+        if (key == FullFieldKey::HomeEnd)
+            QTest::keyClick(field, forth ? Qt::Key_Home : Qt::Key_End);
+        else if (forth) // a zero in the middle keeps the value in the range
+            QTest::keyClick(field, key == FullFieldKey::TypeAtEnd ? '1' : '0');
+        else
+            QTest::keyClick(field, Qt::Key_Backspace);
+        form.repaint();
+        forth = !forth;
+    }
+    if (form.locked() || field->text().size() < field->maxLength() - 1)
+        state.SkipWithError("the field did not stay full and converting");
+    state.counters["length"] = field->maxLength();
+}
+BENCHMARK(BM_keystrokeInFullField)
+    ->ArgNames({"field", "key"})
+    ->ArgsProduct({{2, 4}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 // Prints as usual, and remembers each benchmark's time (its median when repeated) to print the
 // keystroke ratio afterwards.

@@ -4,6 +4,7 @@
 #include "form2.h"
 #include "numberfield.h"
 #include "statusstrip.h"
+#include "twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,17 +20,6 @@ namespace zelk {
 namespace {
 
 const QString kOverflowMessage = QStringLiteral("OVERFLOW - Press CE to continue");
-
-// The window is laid out in twips, 15 to a device-independent pixel.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
 
 struct FieldLayout
 {
@@ -64,6 +54,7 @@ QFont dialogFont()
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent)
 {
+    Form_Load();
     setWindowTitle(QStringLiteral("Zelk"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -74,7 +65,6 @@ Form1::Form1(QWidget *parent)
     createMenu();
     // The client area is fixed; the window is that plus its menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    Form_Load();
 }
 
 void Form1::Form_Load()
@@ -90,8 +80,7 @@ void Form1::createControls()
     client->setFixedSize(px(4695), px(1815));
     setCentralWidget(client);
 
-    for (std::size_t i = 0; i < kFieldLayout.size(); ++i) {
-        const FieldLayout &row = kFieldLayout[i];
+    for (const FieldLayout &row : kFieldLayout) {
         auto *label = new QLabel(QString::fromLatin1(row.caption), client);
         label->setObjectName(QString::fromLatin1(row.labelName));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -104,14 +93,13 @@ void Form1::createControls()
         label->setBuddy(field);
         hints_.insert(field, QString::fromLatin1(row.hint));
 
-        connect(field, &NumberField::keyPress, this,
-                [this, field](int &keyAscii) { Text_KeyPress(field->field(), keyAscii); });
-        connect(field, &NumberField::keyPressChangedNothing, this, [this] { kb = false; });
+        field->setKeyPressHandler(
+            [this, number = row.field](int &keyAscii) { Text_KeyPress(number, keyAscii); });
+        connect(field, &QLineEdit::textEdited, this,
+                [this, number = row.field] { Text_Edited(number); });
         connect(field, &QLineEdit::textChanged, this, &Form1::Text_Change);
-        connect(field, &NumberField::edited, this, [this, field] { Text_Edited(field->field()); });
-        connect(field, &NumberField::pasteRefused, this, &Form1::beep);
+        connect(field, &NumberField::refused, this, &Form1::beep);
 
-        labels_[i] = label;
         fields_[static_cast<std::size_t>(row.field) - 1] = field;
     }
 
@@ -119,6 +107,8 @@ void Form1::createControls()
     btnCE->setObjectName(QStringLiteral("btnCE"));
     btnCE->setGeometry(twips(3960, 120, 615, 375));
     connect(btnCE, &QPushButton::clicked, this, &Form1::btnCE_Click);
+    // Alt+C clicks at once, so that a digit typed right after it is not cleared away.
+    btnCE->installEventFilter(this);
     hints_.insert(btnCE, QStringLiteral("Clear"));
 
     s = new StatusStrip(client);
@@ -161,6 +151,10 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove)
         showHint(watched);
+    if (watched == btnCE && event->type() == QEvent::Shortcut) {
+        btnCE->click(); // a button's own access key clicks it animated, 100 ms late
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -208,7 +202,9 @@ void Form1::Text_Change()
     updateStuff(fn);
 }
 
-// An edit other than a typed character converts from the edited field as typing would.
+// Every edit by the user converts from the edited field, typed or not; a typed key has already
+// set the same source. It runs before the field's own change handler, which then finds nothing
+// pending.
 void Form1::Text_Edited(Field field)
 {
     if (of) {
@@ -230,28 +226,28 @@ void Form1::updateStuff(std::int16_t bfn)
     try {
         switch (bfn) {
         case Hexadecimal: {
-            const double v = hex2dec(textOf(Hexadecimal).toStdString());
+            const double v = hex2dec(field(Hexadecimal)->text().toStdString());
             write(Decimal, decimalText(v));
             write(Octal, octText(v));
             write(Binary, dec2bin(v));
             break;
         }
         case Decimal: {
-            const double v = numberOf(textOf(Decimal).toStdString());
+            const double v = numberOf(field(Decimal)->text().toStdString());
             write(Hexadecimal, hexText(v));
             write(Octal, octText(v));
             write(Binary, dec2bin(v));
             break;
         }
         case Octal: {
-            const double v = oct2dec(numberOf(textOf(Octal).toStdString()));
+            const double v = oct2dec(numberOf(field(Octal)->text().toStdString()));
             write(Hexadecimal, hexText(v));
             write(Decimal, decimalText(v));
             write(Binary, dec2bin(v));
             break;
         }
         case Binary: {
-            const double v = bin2dec(textOf(Binary).toStdString());
+            const double v = bin2dec(field(Binary)->text().toStdString());
             write(Hexadecimal, hexText(v));
             write(Decimal, decimalText(v));
             write(Octal, octText(v));
@@ -261,7 +257,7 @@ void Form1::updateStuff(std::int16_t bfn)
     } catch (const ConversionError &failure) {
         if (failure.code() == FailureCode::Overflow) {
             of = true;
-            showOverflow();
+            s->showLine(kOverflowMessage);
             return;
         }
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Zelk"),
@@ -273,37 +269,35 @@ void Form1::updateStuff(std::int16_t bfn)
     }
 }
 
-// The overflow reset: every key typed while locked lands here.
 void Form1::poo()
 {
     beep();
-    for (NumberField *field : fields_)
-        field->setText(QStringLiteral("0"));
-    showOverflow();
+    writeZeros();
+    s->showLine(kOverflowMessage);
 }
 
 void Form1::btnCE_Click()
 {
     kb = false; // nothing typed before CE may convert after it
-    for (NumberField *field : fields_)
-        field->setText(QStringLiteral("0"));
+    writeZeros();
     of = false;
     s->clear();
 }
 
-QString Form1::textOf(Field field) const
+NumberField *Form1::field(Field field) const
 {
-    return fields_[static_cast<std::size_t>(field) - 1]->text();
+    return fields_[static_cast<std::size_t>(field) - 1];
 }
 
 void Form1::write(Field field, const std::string &text)
 {
-    fields_[static_cast<std::size_t>(field) - 1]->setText(QString::fromStdString(text));
+    this->field(field)->setText(QString::fromStdString(text));
 }
 
-void Form1::showOverflow()
+void Form1::writeZeros()
 {
-    s->showLine(kOverflowMessage);
+    for (NumberField *field : fields_)
+        field->setText(QStringLiteral("0"));
 }
 
 void Form1::beep()

@@ -1,5 +1,10 @@
 // The converter window: four number fields, CE, the status strip and the menu. Typing into a
 // field rewrites the other three from it.
+//
+// Names from the window's design: the controls (Text1 ... Text4 as the fields' object names,
+// btnCE, s, mnuAbout, mnuExit), the state fn, kb and of, and the handlers named after their
+// control and event (Text_KeyPress, Text_Change, btnCE_Click, ...), updateStuff and poo.
+// Everything else (fields_, hints_, form2_, the helpers) is the program's own.
 #pragma once
 
 #include "fieldrules.h"
@@ -11,7 +16,6 @@
 #include <cstdint>
 
 class QAction;
-class QLabel;
 class QPushButton;
 
 namespace zelk {
@@ -45,32 +49,40 @@ private:
     void createControls();
     void createMenu();
 
+    // A character typed into a field, before the field inserts it: resets the converter while
+    // it is locked, else records the field as the source; a code set to 0 is discarded.
     void Text_KeyPress(Field field, int &keyAscii);
+    // Any change of a field's text, the program's own writes included.
     void Text_Change();
+    // The user changed a field's text, by a typed key or otherwise (Delete, cut, paste, undo, a
+    // drop): it converts from that field, or resets the converter while it is locked.
     void Text_Edited(Field field);
+    // Rewrites the other three fields from field `bfn` when a user's edit is pending; an
+    // overflow locks the converter, any other failure is shown in a message box.
     void updateStuff(std::int16_t bfn);
+    // The reset for a key typed while locked: beep, zeros everywhere, the overflow line again.
     void poo();
     void btnCE_Click();
     void mnuAbout_Click();
     void showHint(const QObject *control);
 
-    QString textOf(Field field) const;
+    NumberField *field(Field field) const;
     void write(Field field, const std::string &text);
-    void showOverflow();
+    void writeZeros();
     void beep();
 
     std::array<NumberField *, 4> fields_{}; // Text1 ... Text4, by field number - 1
-    std::array<QLabel *, 4> labels_{};
     QPushButton *btnCE = nullptr;
     StatusStrip *s = nullptr;
     QAction *mnuAbout = nullptr;
     QAction *mnuExit = nullptr;
-    Form2 *form2_ = nullptr; // made by the first About command, then only hidden
+    Form2 *form2_ = nullptr;                // made by the first About command, then only hidden
     QHash<const QObject *, QString> hints_; // what the status strip says over each control
 
-    std::int16_t fn = NoField; // source selector: the field last typed into
-    bool kb = false;           // pending: a key was typed and the next change is to convert
-    bool of = false;           // overflow lock: every key resets the converter until CE
+    // Set by the load step.
+    std::int16_t fn; // source selector: the field last typed into, or NoField
+    bool kb;         // pending: a key was typed and the next change of a field converts
+    bool of;         // overflow lock: every key resets the converter until CE
 };
 
 } // namespace zelk

@@ -9,7 +9,6 @@
 #include <QMimeData>
 
 #include <memory>
-#include <utility>
 
 namespace zelk {
 
@@ -44,8 +43,7 @@ QString typedText(const QKeyEvent &key)
 } // namespace
 
 NumberField::NumberField(Field field, QWidget *parent)
-    : QLineEdit(QStringLiteral("0"), parent)
-    , field_(field)
+    : QLineEdit(QStringLiteral("0"), parent), field_(field)
 {
     setMaxLength(kCapacity);
     // Digits need no shaping: laying out the text of each rewritten field is most of a
@@ -53,54 +51,28 @@ NumberField::NumberField(Field field, QWidget *parent)
     QFont digits;
     digits.setStyleStrategy(QFont::PreferNoShaping);
     setFont(digits);
-    // An edit counts even when it leaves the same text, as typing 0 over a selected 0 does.
-    connect(this, &QLineEdit::textChanged, this, [this] { textChanged_ = true; });
-}
-
-// Runs one event's handling and tells whether the text changed meanwhile. Events can nest (a
-// context menu runs its own loop), so the outer event's record is kept.
-template<typename Handle>
-bool NumberField::handleWatchingText(Handle handle, bool &changed)
-{
-    const bool outer = std::exchange(textChanged_, false);
-    const bool handled = handle();
-    changed = textChanged_;
-    textChanged_ = outer || changed;
-    return handled;
 }
 
 bool NumberField::event(QEvent *event)
 {
-    bool pasteKey = false;
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (const QString typed = typedText(*key); !typed.isEmpty())
             return typeCharacters(event, typed);
         // Only a key that types nothing can be Paste; asking the theme costs more than the
         // rest of a keystroke, so typed keys never do.
-        pasteKey = key->matches(QKeySequence::Paste);
+        if (key->matches(QKeySequence::Paste)) {
+            pasteFrom(QClipboard::Clipboard);
+            event->accept();
+            return true;
+        }
     } else if (event->type() == QEvent::InputMethod) {
         // Characters an input method commits are typed characters too.
         const QString typed = static_cast<QInputMethodEvent *>(event)->commitString();
         if (!typed.isEmpty())
             return typeCharacters(event, typed);
     }
-
-    // Whatever else changes the text here is the user's edit: Delete, cut, undo, a paste, a
-    // drop, the context menu.
-    bool changed = false;
-    const bool handled = handleWatchingText(
-        [&] {
-            if (!pasteKey)
-                return QLineEdit::event(event);
-            pasteFrom(QClipboard::Clipboard);
-            event->accept();
-            return true;
-        },
-        changed);
-    if (changed)
-        emit edited();
-    return handled;
+    return QLineEdit::event(event);
 }
 
 // Each character goes to the key handler first; only the ones it keeps reach the field.
@@ -109,7 +81,8 @@ bool NumberField::typeCharacters(QEvent *event, const QString &typed)
     QString kept;
     for (const QChar c : typed) {
         int code = c.unicode();
-        emit keyPress(code);
+        if (keyPress_)
+            keyPress_(code);
         if (code != 0)
             kept.append(QChar(code));
     }
@@ -117,34 +90,36 @@ bool NumberField::typeCharacters(QEvent *event, const QString &typed)
         event->accept();
         return true;
     }
+    if (!fits(kept)) {
+        emit refused();
+        event->accept();
+        return true;
+    }
+    if (kept == typed)
+        return QLineEdit::event(event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QKeyEvent filtered(key->type(), key->key(), key->modifiers(), kept, key->isAutoRepeat());
+        return QLineEdit::event(&filtered);
+    }
+    const auto *input = static_cast<QInputMethodEvent *>(event);
+    QInputMethodEvent filtered(input->preeditString(), input->attributes());
+    filtered.setCommitString(kept, input->replacementStart(), input->replacementLength());
+    return QLineEdit::event(&filtered);
+}
 
-    bool changed = false;
-    const bool handled = handleWatchingText(
-        [&] {
-            if (kept == typed)
-                return QLineEdit::event(event);
-            if (event->type() == QEvent::KeyPress) {
-                const auto *key = static_cast<QKeyEvent *>(event);
-                QKeyEvent filtered(key->type(), key->key(), key->modifiers(), kept,
-                                   key->isAutoRepeat());
-                return QLineEdit::event(&filtered);
-            }
-            const auto *input = static_cast<QInputMethodEvent *>(event);
-            QInputMethodEvent filtered(input->preeditString(), input->attributes());
-            filtered.setCommitString(kept, input->replacementStart(), input->replacementLength());
-            return QLineEdit::event(&filtered);
-        },
-        changed);
-    if (!changed)
-        emit keyPressChangedNothing();
-    return handled;
+// Whether the text still fits once `inserted` replaces the selection. Backspace adds nothing.
+bool NumberField::fits(const QString &inserted) const
+{
+    const qsizetype added = inserted.size() - inserted.count(QChar(kBackspace));
+    return text().size() - selectedText().size() + added <= maxLength();
 }
 
 void NumberField::pasteText(const QString &text)
 {
     const auto digits = pastedDigits(field_, text);
-    if (!digits || this->text().size() - selectedText().size() + digits->size() > maxLength()) {
-        emit pasteRefused();
+    if (!digits || !fits(*digits)) {
+        emit refused();
         return;
     }
     insert(*digits);

@@ -1,11 +1,14 @@
-// One of the converter's four number fields: a line edit that reports each typed character
-// before it is inserted, and every other edit by the user after it happened.
+// One of the converter's four number fields: a line edit that hands each typed character to the
+// window's key handler before inserting it, and takes pastes and drops only as digits of its
+// base.
 #pragma once
 
 #include "fieldrules.h"
 
 #include <QClipboard>
 #include <QLineEdit>
+
+#include <functional>
 
 namespace zelk {
 
@@ -14,25 +17,23 @@ class NumberField : public QLineEdit
     Q_OBJECT
 
 public:
-    // Room for any number a user may paste, far beyond the range; a line edit's own limit of
-    // 32767 would cut a longer paste short without a word.
-    static constexpr int kCapacity = 1 << 20;
+    // The most characters a field holds. Far beyond any number in the range, and small enough
+    // that every keystroke in a full field is handled well within one frame.
+    static constexpr int kCapacity = 1 << 16;
+
+    // Called with each typed character's code before the field inserts it; setting the code
+    // to 0 discards the character.
+    using KeyPressHandler = std::function<void(int &keyAscii)>;
 
     NumberField(Field field, QWidget *parent);
 
     Field field() const { return field_; }
+    void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
 
 signals:
-    // A character is typed, before the field inserts it. Setting the code to 0 discards it.
-    void keyPress(int &keyAscii);
-    // A typed character was kept but changed no text (Backspace at the start, say).
-    void keyPressChangedNothing();
-    // The user changed the text other than by typing a character: Delete, cut, paste, undo,
-    // redo, a drop or the context menu.
-    void edited();
-    // A paste or drop held something other than the field's digits, or more than the field
-    // holds; the field kept its text.
-    void pasteRefused();
+    // A paste, drop or typed character that the field cannot take: something other than its
+    // digits, or more than it holds. The field kept its text.
+    void refused();
 
 protected:
     bool event(QEvent *event) override;
@@ -42,13 +43,12 @@ protected:
 
 private:
     bool typeCharacters(QEvent *event, const QString &typed);
-    template<typename Handle>
-    bool handleWatchingText(Handle handle, bool &changed);
+    bool fits(const QString &inserted) const;
     void pasteText(const QString &text);
     void pasteFrom(QClipboard::Mode mode);
 
     Field field_;
-    bool textChanged_ = false; // the text changed while the current event was handled
+    KeyPressHandler keyPress_;
 };
 
 } // namespace zelk

@@ -1,10 +1,8 @@
 // The About window, opened the way a user opens it: from the converter's menu.
 
-// Mouse events go through the window system's path, to whatever is under the pointer.
-#define QTEST_QPA_MOUSE_HANDLING
-#include "form1.h"
+#include "converterwindow.h"
 #include "form2.h"
-#include "modals.h"
+#include "testmain.h"
 #include "versiontext.h"
 
 #include <QDesktopServices>
@@ -70,19 +68,15 @@ private:
     // closes it.
     void inAbout(const std::function<void(QWidget *)> &inspect);
 
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<ModalWatchdog> watchdog_;
+    ConverterUnderTest converter_;
+    Form1 *form_ = nullptr;
     UrlCatcher catcher_;
 };
 
 void Form2Test::init()
 {
-    form_ = std::make_unique<Form1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    // A move to where the pointer already is reports nothing: start each test elsewhere.
-    QTest::mouseMove(form_.get(), QPoint(0, 0));
-    watchdog_ = std::make_unique<ModalWatchdog>();
+    QVERIFY(converter_.start());
+    form_ = converter_.form();
     catcher_.opened.clear();
     QDesktopServices::setUrlHandler("https", &catcher_, "open");
     QDesktopServices::setUrlHandler("mailto", &catcher_, "open");
@@ -92,9 +86,8 @@ void Form2Test::cleanup()
 {
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("mailto");
-    QVERIFY2(watchdog_->unexpected().isEmpty(), qPrintable(watchdog_->unexpected().join(u", ")));
-    watchdog_.reset();
-    form_.reset();
+    const QString unexpected = converter_.finish();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
 }
 
 void Form2Test::inAbout(const std::function<void(QWidget *)> &inspect)
@@ -224,5 +217,5 @@ void Form2Test::closingTheConverterClosesIt()
         QVERIFY(!window->isVisible());
 }
 
-QTEST_MAIN(Form2Test)
+ZELK_GUI_TEST_MAIN(Form2Test)
 #include "form2_test.moc"

@@ -1,10 +1,8 @@
 // One whole session with the program, from start to Exit: what a user does in a minute. Run
 // under valgrind's memcheck too, where it must show no bad access and no leak of ours.
 
-#define QTEST_QPA_MOUSE_HANDLING
-#include "form1.h"
 #include "converterwindow.h"
-#include "modals.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,21 +29,16 @@ void SessionTest::aMinuteOfUse()
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
     auto field = [form](int number) { return numberField(form, number); };
-    auto replaceWith = [&field](int number, const char *keys) {
-        field(number)->setFocus();
-        QTest::keyClick(field(number), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field(number), QString::fromLatin1(keys));
-    };
 
-    replaceWith(1, "1F");
-    replaceWith(2, "255");
-    replaceWith(3, "17");
-    replaceWith(4, "101");
+    replaceWith(form, 1, "1F");
+    replaceWith(form, 2, "255");
+    replaceWith(form, 3, "17");
+    replaceWith(form, 4, "101");
     QCOMPARE(field(1)->text(), QStringLiteral("5"));
     for (int number = 1; number <= 4; ++number)
         QTest::mouseMove(field(number));
 
-    replaceWith(2, "99999999999");
+    replaceWith(form, 2, "99999999999");
     QVERIFY(form->locked());
     QTest::mouseClick(form->findChild<QPushButton *>("btnCE"), Qt::LeftButton);
     QVERIFY(!form->locked());
@@ -66,5 +59,5 @@ void SessionTest::aMinuteOfUse()
     QVERIFY(watchdog.unexpected().isEmpty());
 }
 
-QTEST_MAIN(SessionTest)
+ZELK_GUI_TEST_MAIN(SessionTest)
 #include "session_test.moc"

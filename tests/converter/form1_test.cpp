@@ -1,24 +1,20 @@
 // The converter window driven as a user drives it: keys into the real fields, clicks on the
 // real button, the real message box.
 
-// Mouse events go through the window system's path, to whatever is under the pointer.
-#define QTEST_QPA_MOUSE_HANDLING
-#include "form1.h"
 #include "converterwindow.h"
-#include "modals.h"
+#include "testmain.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -28,25 +24,12 @@ using namespace zelk::testing;
 
 namespace {
 
-const QString kOverflow = QStringLiteral("OVERFLOW - Press CE to continue");
-
-// What the four fields show.
-struct Texts
-{
-    QString hex, decimal, octal, binary;
-
-    QString &operator[](int number) { return number == 1 ? hex : number == 2 ? decimal : number == 3 ? octal : binary; }
-    bool operator==(const Texts &) const = default;
-};
-
-char *toString(const Texts &texts)
-{
-    return QTest::toString(QStringList{texts.hex, texts.decimal, texts.octal, texts.binary}.join(u" | "));
-}
+// How a value reaches its field.
+enum class Input { Typed, Pasted };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Texts)
+Q_DECLARE_METATYPE(Input)
 
 class Form1Test : public QObject
 {
@@ -66,8 +49,8 @@ private slots:
     void ownWritesStartNoSecondUpdate();
     void nonLatinAndInputMethodCharactersAreFiltered();
 
-    void overflowLocksUntilCe_data();
-    void overflowLocksUntilCe();
+    void edgesOfTheRange_data();
+    void edgesOfTheRange();
     void lockedKeyResetsAndDiscards();
     void emptiedFieldShowsTheMessageBox_data();
     void emptiedFieldShowsTheMessageBox();
@@ -90,61 +73,26 @@ private slots:
     void exitClosesTheWindow();
 
 private:
-    QLineEdit *field(int number) const;
-    QString status() const;
-    Texts texts() const;
-    void typeInto(int number, const QString &keys);
-    void replaceWith(int number, const QString &keys);
+    QLineEdit *field(int number) const { return converter_.field(number); }
+    QString status() const { return converter_.status(); }
+    Texts texts() const { return converter_.texts(); }
+    void typeInto(int number, const QString &keys) { converter_.typeInto(number, keys); }
+    void replaceWith(int number, const QString &keys) { converter_.replaceWith(number, keys); }
 
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<ModalWatchdog> watchdog_;
+    ConverterUnderTest converter_;
+    Form1 *form_ = nullptr;
 };
-
-QLineEdit *Form1Test::field(int number) const
-{
-    return numberField(form_.get(), number);
-}
-
-QString Form1Test::status() const
-{
-    return statusLine(form_.get());
-}
-
-Texts Form1Test::texts() const
-{
-    return {field(1)->text(), field(2)->text(), field(3)->text(), field(4)->text()};
-}
-
-void Form1Test::typeInto(int number, const QString &keys)
-{
-    field(number)->setFocus();
-    QTest::keyClicks(field(number), keys);
-}
-
-// Select all, then type: what a user does to enter a new number.
-void Form1Test::replaceWith(int number, const QString &keys)
-{
-    field(number)->setFocus();
-    QTest::keyClick(field(number), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field(number), keys);
-}
 
 void Form1Test::init()
 {
-    form_ = std::make_unique<Form1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    // A move to where the pointer already is reports nothing: start each test elsewhere.
-    QTest::mouseMove(form_.get(), QPoint(0, 0));
-    watchdog_ = std::make_unique<ModalWatchdog>();
+    QVERIFY(converter_.start());
+    form_ = converter_.form();
 }
 
 void Form1Test::cleanup()
 {
-    QVERIFY2(watchdog_->unexpected().isEmpty(),
-             qPrintable(watchdog_->unexpected().join(u", ")));
-    watchdog_.reset();
-    form_.reset();
+    const QString unexpected = converter_.finish();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
 }
 
 void Form1Test::startsEmptyAndIdle()
@@ -228,18 +176,13 @@ void Form1Test::typingRewritesTheOtherFields_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<Texts>("expected");
 
-    const QString ones31(31, u'1');
     QTest::newRow("hex lower") << 1 << "ff" << Texts{"ff", "255", "377", "11111111"};
     QTest::newRow("hex upper") << 1 << "FF" << Texts{"FF", "255", "377", "11111111"};
     QTest::newRow("hex mixed") << 1 << "fF" << Texts{"fF", "255", "377", "11111111"};
     QTest::newRow("hex keeps leading zeros") << 1 << "00ff" << Texts{"00ff", "255", "377", "11111111"};
-    QTest::newRow("hex largest") << 1 << "7FFFFFFF" << Texts{"7FFFFFFF", "2147483647", "17777777777", ones31};
-    QTest::newRow("decimal largest") << 2 << "2147483647" << Texts{"7FFFFFFF", "2147483647", "17777777777", ones31};
     QTest::newRow("decimal leading zero") << 2 << "007" << Texts{"7", "007", "7", "111"};
     QTest::newRow("octal") << 3 << "177" << Texts{"7F", "127", "177", "1111111"};
-    QTest::newRow("octal largest") << 3 << "17777777777" << Texts{"7FFFFFFF", "2147483647", "17777777777", ones31};
     QTest::newRow("binary") << 4 << "101" << Texts{"5", "5", "5", "101"};
-    QTest::newRow("binary 31 ones") << 4 << ones31 << Texts{"7FFFFFFF", "2147483647", "17777777777", ones31};
     QTest::newRow("zero") << 2 << "0" << Texts{"0", "0", "0", "0"};
     // Characters outside a field's set are dropped as they are typed.
     QTest::newRow("hex drops g") << 1 << "1g2" << Texts{"12", "18", "22", "10010"};
@@ -292,33 +235,72 @@ void Form1Test::ownWritesStartNoSecondUpdate()
         QCOMPARE(spy->count(), 2);
 }
 
-void Form1Test::overflowLocksUntilCe_data()
+void Form1Test::edgesOfTheRange_data()
 {
+    QTest::addColumn<Input>("input");
     QTest::addColumn<int>("source");
-    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<Texts>("expected");
-    // The last key overflows: fields written before the failure keep their new text.
-    QTest::newRow("hex") << 1 << "80000000"
-                         << Texts{"80000000", "2147483648", "1000000000", "1" + QString(27, u'0')};
-    QTest::newRow("decimal") << 2 << "2147483648"
-                             << Texts{"CCCCCCC", "2147483648", "1463146314", "1100110011001100110011001100"};
-    QTest::newRow("octal") << 3 << "20000000000"
-                           << Texts{"10000000", "268435456", "20000000000", "1" + QString(28, u'0')};
-    QTest::newRow("binary 32 digits") << 4 << "1" + QString(31, u'0')
-                                      << Texts{"40000000", "1073741824", "10000000000", "1" + QString(31, u'0')};
+
+    const QString ones31(31, u'1');
+    const Texts largest{"7FFFFFFF", "2147483647", "17777777777", ones31};
+    const QString twoTo31Binary = "1" + QString(31, u'0');
+    struct Row
+    {
+        const char *name;
+        int source;
+        QString text;
+        Texts typed;  // every key but the last converts
+        Texts pasted; // from four zeros, in one edit
+    };
+    const QList<Row> rows{
+        {"2^31 - 1 hexadecimal", 1, "7FFFFFFF", largest, largest},
+        {"2^31 - 1 decimal", 2, "2147483647", largest, largest},
+        {"2^31 - 1 octal", 3, "17777777777", largest, largest},
+        {"2^31 - 1 binary", 4, ones31, largest, largest},
+        // Beyond the range the last edit overflows: fields written before the failure keep
+        // their new text, the others what they showed before it. From hexadecimal, the decimal
+        // text comes before the hexadecimal one fails.
+        {"2^31 hexadecimal", 1, "80000000",
+         {"80000000", "2147483648", "1000000000", "1" + QString(27, u'0')},
+         {"80000000", "2147483648", "0", "0"}},
+        {"2^31 decimal", 2, "2147483648",
+         {"CCCCCCC", "2147483648", "1463146314", "1100110011001100110011001100"},
+         {"0", "2147483648", "0", "0"}},
+        {"2^31 octal", 3, "20000000000",
+         {"10000000", "268435456", "20000000000", "1" + QString(28, u'0')},
+         {"0", "0", "20000000000", "0"}},
+        {"2^31 binary", 4, twoTo31Binary,
+         {"40000000", "1073741824", "10000000000", twoTo31Binary},
+         {"0", "0", "0", twoTo31Binary}},
+    };
+    for (const Row &row : rows) {
+        QTest::addRow("%s typed", row.name) << Input::Typed << row.source << row.text << row.typed;
+        QTest::addRow("%s pasted", row.name)
+            << Input::Pasted << row.source << row.text << row.pasted;
+    }
 }
 
-void Form1Test::overflowLocksUntilCe()
+// The largest value converts; one more locks the converter, silently, until CE.
+void Form1Test::edgesOfTheRange()
 {
+    QFETCH(Input, input);
     QFETCH(int, source);
-    QFETCH(QString, keys);
+    QFETCH(QString, text);
     QFETCH(Texts, expected);
-    QSignalSpy beeps(form_.get(), &Form1::beeped);
-    replaceWith(source, keys);
+    QSignalSpy beeps(form_, &Form1::beeped);
+    if (input == Input::Typed)
+        replaceWith(source, text);
+    else
+        converter_.pasteInto(source, text);
     QCOMPARE(texts(), expected);
-    QCOMPARE(status(), kOverflow);
-    QVERIFY(form_->locked());
-    QCOMPARE(beeps.count(), 0); // the overflow itself is silent
+    QCOMPARE(beeps.count(), 0);
+    QVERIFY(!form_->updatePending());
+    const bool overflows = expected.decimal != QLatin1String("2147483647");
+    QCOMPARE(form_->locked(), overflows);
+    QCOMPARE(status(), overflows ? kOverflow : QString());
+    if (!overflows)
+        return;
 
     QTest::mouseClick(form_->findChild<QPushButton *>("btnCE"), Qt::LeftButton);
     QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
@@ -332,7 +314,7 @@ void Form1Test::lockedKeyResetsAndDiscards()
 {
     replaceWith(2, "9999999999");
     QVERIFY(form_->locked());
-    QSignalSpy beeps(form_.get(), &Form1::beeped);
+    QSignalSpy beeps(form_, &Form1::beeped);
     for (int number = 1; number <= 4; ++number) {
         typeInto(number, "1");
         QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
@@ -450,7 +432,7 @@ void Form1Test::editWhileLockedResets()
 {
     replaceWith(4, "1" + QString(32, u'0'));
     QVERIFY(form_->locked());
-    QSignalSpy beeps(form_.get(), &Form1::beeped);
+    QSignalSpy beeps(form_, &Form1::beeped);
     field(4)->setCursorPosition(0);
     QTest::keyClick(field(4), Qt::Key_Delete);
     QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
@@ -485,7 +467,7 @@ void Form1Test::paste()
     QFETCH(int, target);
     QFETCH(QString, clipboard);
     QFETCH(Texts, expected);
-    QSignalSpy beeps(form_.get(), &Form1::beeped);
+    QSignalSpy beeps(form_, &Form1::beeped);
     QApplication::clipboard()->setText(clipboard);
     field(target)->setFocus();
     QTest::keyClick(field(target), Qt::Key_A, Qt::ControlModifier);
@@ -517,7 +499,7 @@ void Form1Test::dropConvertsLikeAPaste()
     field(1)->clear();
     drop("0xAB");
     QCOMPARE(texts(), (Texts{"AB", "171", "253", "10101011"}));
-    QSignalSpy beeps(form_.get(), &Form1::beeped);
+    QSignalSpy beeps(form_, &Form1::beeped);
     drop("xyz");
     QCOMPARE(texts(), (Texts{"AB", "171", "253", "10101011"}));
     QCOMPARE(beeps.count(), 1);
@@ -548,7 +530,7 @@ void Form1Test::contextMenuEditsConvert()
                                  field(number)->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(field(number), &opened);
     };
-    QSignalSpy beeps(form_.get(), &Form1::beeped);
+    QSignalSpy beeps(form_, &Form1::beeped);
     QApplication::clipboard()->setText(QStringLiteral("0b1_0000"));
     field(4)->selectAll();
     choose(4, "&Paste");
@@ -598,23 +580,23 @@ void Form1Test::hints()
     QFETCH(QString, shown);
 
     auto pointOf = [this](const QWidget *widget) {
-        return widget->mapTo(form_.get(), widget->rect().center());
+        return widget->mapTo(form_, widget->rect().center());
     };
     if (locked)
         replaceWith(3, "77777777777");
     else
-        QTest::mouseMove(form_.get(), pointOf(field(2)));
+        QTest::mouseMove(form_, pointOf(field(2)));
     const QString before = status();
     QVERIFY(!before.isEmpty());
 
     QPoint at;
     if (control == "background")
-        at = form_->centralWidget()->mapTo(form_.get(), QPoint(300, 60));
+        at = form_->centralWidget()->mapTo(form_, QPoint(300, 60));
     else if (control == "menu bar")
         at = QPoint(form_->width() - 5, form_->menuBar()->height() / 2);
     else
         at = pointOf(form_->findChild<QWidget *>(control));
-    QTest::mouseMove(form_.get(), at);
+    QTest::mouseMove(form_, at);
 
     if (shown == "-")
         QCOMPARE(status(), QString());
@@ -632,7 +614,7 @@ void Form1Test::statusStripKeepsItsLine()
     QVERIFY(shown != empty);
     form_->hide();
     form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
     QCOMPARE(strip->grab().toImage(), shown);
 }
 
@@ -662,5 +644,5 @@ void Form1Test::exitClosesTheWindow()
         QVERIFY(!window->isVisible());
 }
 
-QTEST_MAIN(Form1Test)
+ZELK_GUI_TEST_MAIN(Form1Test)
 #include "form1_test.moc"

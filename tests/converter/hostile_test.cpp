@@ -3,27 +3,22 @@
 // clear outcome, and the four fields never disagree unless the overflow lock or a message says
 // why.
 
-#include "form1.h"
 #include "converterwindow.h"
-#include "modals.h"
 #include "numberfield.h"
+#include "testmain.h"
 
 #include <QClipboard>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <array>
 #include <memory>
 #include <optional>
 
 using zelk::Form1;
+using zelk::NumberField;
 using namespace zelk::testing;
 
 namespace {
-
-const QString kOverflow = QStringLiteral("OVERFLOW - Press CE to continue");
-constexpr std::array<int, 4> kBases{16, 10, 8, 2};
 
 // A field's value, read independently of the program; nothing when it is not a whole number
 // of that base within 64 bits.
@@ -51,7 +46,7 @@ private slots:
 
     void enormousPaste_data();
     void enormousPaste();
-    void pasteBeyondTheFieldsRoomIsRefused();
+    void nothingBeyondTheFieldsRoom();
     void longFieldEditedFurther_data();
     void longFieldEditedFurther();
     void valuesAtTheEdges_data();
@@ -61,34 +56,15 @@ private slots:
     void foreignAndControlCharactersPasted();
 
 private:
-    QLineEdit *field(int number) const;
-    QString status() const;
-    void paste(int number, const QString &text);
+    QLineEdit *field(int number) const { return converter_.field(number); }
+    QString status() const { return converter_.status(); }
+    void paste(int number, const QString &text) { converter_.pasteInto(number, text); }
     void verifyFieldsAgree() const;
 
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<ModalWatchdog> watchdog_;
+    ConverterUnderTest converter_;
+    Form1 *form_ = nullptr;
     std::unique_ptr<QSignalSpy> beeps_;
 };
-
-QLineEdit *HostileTest::field(int number) const
-{
-    return numberField(form_.get(), number);
-}
-
-QString HostileTest::status() const
-{
-    return statusLine(form_.get());
-}
-
-// Select all and paste, as a user replaces a number with one from elsewhere.
-void HostileTest::paste(int number, const QString &text)
-{
-    QApplication::clipboard()->setText(text);
-    field(number)->setFocus();
-    QTest::keyClick(field(number), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field(number), Qt::Key_V, Qt::ControlModifier);
-}
 
 // Unless the window is locked, the four fields show one value.
 void HostileTest::verifyFieldsAgree() const
@@ -105,19 +81,16 @@ void HostileTest::verifyFieldsAgree() const
 
 void HostileTest::init()
 {
-    form_ = std::make_unique<Form1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    watchdog_ = std::make_unique<ModalWatchdog>();
-    beeps_ = std::make_unique<QSignalSpy>(form_.get(), &Form1::beeped);
+    QVERIFY(converter_.start());
+    form_ = converter_.form();
+    beeps_ = std::make_unique<QSignalSpy>(form_, &Form1::beeped);
 }
 
 void HostileTest::cleanup()
 {
-    QVERIFY2(watchdog_->unexpected().isEmpty(), qPrintable(watchdog_->unexpected().join(u", ")));
     beeps_.reset();
-    watchdog_.reset();
-    form_.reset();
+    const QString unexpected = converter_.finish();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
 }
 
 void HostileTest::enormousPaste_data()
@@ -127,36 +100,57 @@ void HostileTest::enormousPaste_data()
         QTest::addRow("field %d", number) << number;
 }
 
-// A mebibyte of digits is far beyond the range: the field holds all of it and the window locks.
+// A field filled to the most it holds is far beyond the range: it keeps every digit and the
+// window locks. A mebibyte is more than it holds, and refused whole.
 void HostileTest::enormousPaste()
 {
     QFETCH(int, target);
-    const QString digits(1 << 20, u'1');
-    const auto boxes = answeringMessageBoxes([&] { paste(target, digits); });
+    const QString full(NumberField::kCapacity, u'1');
+    paste(target, QString(1 << 20, u'1'));
+    QCOMPARE(field(target)->text(), QStringLiteral("0"));
+    QCOMPARE(beeps_->count(), 1);
+    QVERIFY(!form_->locked());
+
+    const auto boxes = answeringMessageBoxes([&] { paste(target, full); });
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(field(target)->text().size(), digits.size());
+    QCOMPARE(field(target)->text().size(), full.size());
     QVERIFY(form_->locked());
     QCOMPARE(status(), kOverflow);
-    QCOMPARE(beeps_->count(), 0);
+    QCOMPARE(beeps_->count(), 1);
 
     // The next key is the overflow reset, as always when locked.
     QTest::keyClick(field(target), Qt::Key_Backspace);
     for (int number = 1; number <= 4; ++number)
         QCOMPARE(field(number)->text(), QStringLiteral("0"));
-    QCOMPARE(beeps_->count(), 1);
+    QCOMPARE(beeps_->count(), 2);
 }
 
-// A paste the field cannot hold whole is refused rather than cut short.
-void HostileTest::pasteBeyondTheFieldsRoomIsRefused()
+// A paste the field cannot hold whole is refused rather than cut short; so is a digit typed
+// into a full field.
+void HostileTest::nothingBeyondTheFieldsRoom()
 {
     paste(2, "42");
     field(2)->setCursorPosition(2);
-    QApplication::clipboard()->setText(QString(zelk::NumberField::kCapacity - 1, u'7'));
+    QApplication::clipboard()->setText(QString(NumberField::kCapacity - 1, u'7'));
     QTest::keyClick(field(2), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field(2)->text(), QStringLiteral("42"));
     QCOMPARE(beeps_->count(), 1);
     QVERIFY(!form_->locked());
     verifyFieldsAgree();
+
+    // Full of zeros but for the last place, which the 5 takes; the next digit finds no room.
+    const QString nearlyFull(NumberField::kCapacity - 1, u'0');
+    paste(2, nearlyFull);
+    QTest::keyClick(field(2), Qt::Key_End);
+    QTest::keyClicks(field(2), "56");
+    QCOMPARE(field(2)->text(), nearlyFull + "5");
+    QCOMPARE(field(1)->text(), QStringLiteral("5"));
+    QCOMPARE(beeps_->count(), 2);
+    // Typing over a selection still fits.
+    field(2)->setSelection(0, 1);
+    QTest::keyClicks(field(2), "1");
+    QVERIFY(form_->locked());
+    QCOMPARE(beeps_->count(), 2);
 }
 
 void HostileTest::longFieldEditedFurther_data()
@@ -215,16 +209,8 @@ void HostileTest::valuesAtTheEdges_data()
     QTest::addColumn<bool>("locks");
     QTest::addColumn<QString>("decimal"); // what the decimal field shows afterwards
 
-    const QString ones31(31, u'1');
-    QTest::newRow("2^31 - 1 hexadecimal") << 1 << "7FFFFFFF" << false << "2147483647";
-    QTest::newRow("2^31 - 1 decimal") << 2 << "2147483647" << false << "2147483647";
-    QTest::newRow("2^31 - 1 octal") << 3 << "17777777777" << false << "2147483647";
-    QTest::newRow("2^31 - 1 binary") << 4 << ones31 << false << "2147483647";
-    // Beyond the range: the decimal text is written before the hexadecimal one fails.
-    QTest::newRow("2^31 hexadecimal") << 1 << "80000000" << true << "2147483648";
-    QTest::newRow("2^31 decimal") << 2 << "2147483648" << true << "2147483648";
-    QTest::newRow("2^31 octal") << 3 << "20000000000" << true << "0";
-    QTest::newRow("2^31 binary") << 4 << "1" + QString(31, u'0') << true << "0";
+    // The largest value and one beyond it, typed and pasted, are in the window's own tests;
+    // here the values far beyond.
     QTest::newRow("16^8") << 1 << "100000000" << true << "4294967296";
     QTest::newRow("8^11") << 3 << "100000000000" << true << "0";
     QTest::newRow("10^15 - 1 from hexadecimal") << 1 << "38D7EA4C67FFF" << true << "999999999999999";
@@ -310,5 +296,5 @@ void HostileTest::foreignAndControlCharactersPasted()
     verifyFieldsAgree();
 }
 
-QTEST_MAIN(HostileTest)
+ZELK_GUI_TEST_MAIN(HostileTest)
 #include "hostile_test.moc"

@@ -4,11 +4,8 @@
 //
 // ZELK_MODEL_SEED=n runs that seed alone; ZELK_MODEL_EVENTS=n sets the events per seed.
 
-#define QTEST_QPA_MOUSE_HANDLING
-
-#include "form1.h"
 #include "converterwindow.h"
-#include "modals.h"
+#include "testmain.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -26,7 +23,6 @@ using namespace zelk::testing;
 
 namespace {
 
-const QString kOverflow = QStringLiteral("OVERFLOW - Press CE to continue");
 constexpr std::uint64_t kLargest = 2147483647;
 
 // ---- The reference model ----------------------------------------------------------------
@@ -42,8 +38,6 @@ struct Screen
 
     bool operator==(const Screen &) const = default;
 };
-
-constexpr std::array<int, 4> kBases{16, 10, 8, 2};
 
 bool isDigitOf(int field, QChar c)
 {
@@ -314,9 +308,7 @@ private:
             typeCharacter(field, event.character);
             break;
         case Kind::Paste:
-            QApplication::clipboard()->setText(event.text);
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            pasteInto(&form_, event.field + 1, event.text);
             break;
         case Kind::ClearButton: {
             // The click takes the pointer to the button's centre, as a hover would.
@@ -481,5 +473,5 @@ void ModelTest::windowAgreesWithTheModel()
     }
 }
 
-QTEST_MAIN(ModelTest)
+ZELK_GUI_TEST_MAIN(ModelTest)
 #include "model_test.moc"

@@ -1,21 +1,73 @@
-// What a test reads off the converter window: its number fields and its status line.
+// The converter window as the GUI tests drive it: started and shown, its fields and status line
+// read, typed into and pasted into as a user does.
 #pragma once
 
+#include "form1.h"
+#include "modals.h"
+
 #include <QLineEdit>
-#include <QWidget>
+#include <QStringList>
+
+#include <array>
+#include <memory>
 
 namespace zelk::testing {
 
-// Text1 (hexadecimal) to Text4 (binary).
-inline QLineEdit *numberField(const QWidget *form, int number)
-{
-    return form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number));
-}
+inline const QString kOverflow = QStringLiteral("OVERFLOW - Press CE to continue");
+// The base of each field, Text1 to Text4.
+inline constexpr std::array<int, 4> kBases{16, 10, 8, 2};
 
+// Text1 (hexadecimal) to Text4 (binary).
+QLineEdit *numberField(const QWidget *form, int number);
 // The status strip's line, as a screen reader reads it.
-inline QString statusLine(const QWidget *form)
+QString statusLine(const QWidget *form);
+
+// Clicks into nothing: focuses the field and types the keys where its cursor is.
+void typeInto(const QWidget *form, int number, const QString &keys);
+// Select all, then type: what a user does to enter a new number.
+void replaceWith(const QWidget *form, int number, const QString &keys);
+// Select all, then paste the text from the clipboard with Ctrl+V.
+void pasteInto(const QWidget *form, int number, const QString &text);
+
+// What the four fields show.
+struct Texts
 {
-    return form->findChild<QWidget *>(QStringLiteral("s"))->accessibleDescription();
-}
+    QString hex, decimal, octal, binary;
+
+    QString &operator[](int number);
+    bool operator==(const Texts &) const = default;
+};
+Texts textsOf(const QWidget *form);
+char *toString(const Texts &texts);
+
+// A converter window, shown and active, and a watchdog that closes any modal window left open.
+class ConverterUnderTest
+{
+public:
+    // Makes and shows a new window; false when it never became active.
+    bool start();
+    // Closes the window; returns the titles of modal windows nobody expected, if any.
+    QString finish();
+
+    Form1 *form() const { return form_.get(); }
+    QLineEdit *field(int number) const { return numberField(form_.get(), number); }
+    QString status() const { return statusLine(form_.get()); }
+    Texts texts() const { return textsOf(form_.get()); }
+    void typeInto(int number, const QString &keys) const { testing::typeInto(form(), number, keys); }
+    void replaceWith(int number, const QString &keys) const
+    {
+        testing::replaceWith(form(), number, keys);
+    }
+    void pasteInto(int number, const QString &text) const
+    {
+        testing::pasteInto(form(), number, text);
+    }
+
+private:
+    std::unique_ptr<Form1> form_;
+    std::unique_ptr<ModalWatchdog> watchdog_;
+};
 
 } // namespace zelk::testing
+
+Q_DECLARE_METATYPE(zelk::testing::Texts)

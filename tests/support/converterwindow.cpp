@@ -1,0 +1,89 @@
+#include "converterwindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace zelk::testing {
+
+QLineEdit *numberField(const QWidget *form, int number)
+{
+    return form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number));
+}
+
+QString statusLine(const QWidget *form)
+{
+    return form->findChild<QWidget *>(QStringLiteral("s"))->accessibleDescription();
+}
+
+void typeInto(const QWidget *form, int number, const QString &keys)
+{
+    QLineEdit *field = numberField(form, number);
+    field->setFocus();
+    QTest::keyClicks(field, keys);
+}
+
+void replaceWith(const QWidget *form, int number, const QString &keys)
+{
+    QLineEdit *field = numberField(form, number);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, keys);
+}
+
+void pasteInto(const QWidget *form, int number, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QLineEdit *field = numberField(form, number);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+QString &Texts::operator[](int number)
+{
+    switch (number) {
+    case 1:
+        return hex;
+    case 2:
+        return decimal;
+    case 3:
+        return octal;
+    default:
+        return binary;
+    }
+}
+
+Texts textsOf(const QWidget *form)
+{
+    return {numberField(form, 1)->text(), numberField(form, 2)->text(),
+            numberField(form, 3)->text(), numberField(form, 4)->text()};
+}
+
+char *toString(const Texts &texts)
+{
+    return QTest::toString(
+        QStringList{texts.hex, texts.decimal, texts.octal, texts.binary}.join(u" | "));
+}
+
+bool ConverterUnderTest::start()
+{
+    form_ = std::make_unique<Form1>();
+    form_->show();
+    if (!QTest::qWaitForWindowActive(form_.get()))
+        return false;
+    // A move to where the pointer already is reports nothing: start each test elsewhere.
+    QTest::mouseMove(form_.get(), QPoint(0, 0));
+    watchdog_ = std::make_unique<ModalWatchdog>();
+    return true;
+}
+
+QString ConverterUnderTest::finish()
+{
+    const QString unexpected = watchdog_ ? watchdog_->unexpected().join(u", ") : QString();
+    watchdog_.reset();
+    form_.reset();
+    return unexpected;
+}
+
+} // namespace zelk::testing
