@@ -19,9 +19,9 @@ namespace {
 const QColor kLinkBlue(0, 0, 255);
 const QColor kLinkRed(255, 0, 0);
 
-const char kNotice[] =
-    "Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of "
-    "any kind: check the numbers that matter to you.";
+const char kNotice[]
+        = "Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of "
+          "any kind: check the numbers that matter to you.";
 const char kCopyright[] = "Copyright \u00A9 2026 Calvenor. All rights reserved.";
 
 QLabel *picture(const QString &file, const QRect &geometry, QWidget *parent)
@@ -78,7 +78,7 @@ void Form2::createControls()
     // Inside a picture box, places count from the inner edge of its border.
     picture(QStringLiteral(":/pictures/banner.png"),
             twips(600, 0, 3600, 750).translated(banner->contentsRect().topLeft()), banner)
-        ->setObjectName(QStringLiteral("Image1"));
+            ->setObjectName(QStringLiteral("Image1"));
     Picture1 = banner;
 
     auto *frame = new QGroupBox(QStringLiteral("Notice"), this);
@@ -101,7 +101,7 @@ void Form2::createControls()
 
     line(2280, 1200, 2280, 3120, this);
     picture(QStringLiteral(":/pictures/zelk-32.png"), twips(2400, 1200, 480, 480), this)
-        ->setObjectName(QStringLiteral("Image2"));
+            ->setObjectName(QStringLiteral("Image2"));
 
     auto *title = new QLabel(QStringLiteral("Calvenor Zelk"), this);
     title->setObjectName(QStringLiteral("Label1"));
@@ -138,7 +138,8 @@ void Form2::createControls()
     lblWebsite->setObjectName(QStringLiteral("lblWebsite"));
     lblWebsite->setGeometry(twips(3000, 3480, 1455, 210));
     lblWebsite->setMouseTracking(true);
-    imgEmail = picture(QStringLiteral(":/pictures/envelope.png"), twips(4560, 3360, 480, 480), this);
+    imgEmail
+            = picture(QStringLiteral(":/pictures/envelope.png"), twips(4560, 3360, 480, 480), this);
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
     imgEmail->setAccessibleName(QStringLiteral("Mail Calvenor"));
     for (QLabel *link : {imgWebsite, lblWebsite, imgEmail}) {
@@ -179,8 +180,7 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const bool click = mouse->button() == Qt::LeftButton
-                           && static_cast<QWidget *>(watched)->rect().contains(
-                               mouse->position().toPoint());
+                && static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
         if (click && (watched == lblWebsite || watched == imgWebsite))
             lblWebsite_Click();
         else if (click && watched == imgEmail)

@@ -150,9 +150,9 @@ void BM_keystrokeInFullField(benchmark::State &state)
     state.counters["length"] = field->maxLength();
 }
 BENCHMARK(BM_keystrokeInFullField)
-    ->ArgNames({"field", "key"})
-    ->ArgsProduct({{2, 4}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond);
+        ->ArgNames({"field", "key"})
+        ->ArgsProduct({{2, 4}, {0, 1, 2}})
+        ->Unit(benchmark::kMillisecond);
 
 // Prints as usual, and remembers each benchmark's time (its median when repeated) to print the
 // keystroke ratio afterwards.
@@ -177,7 +177,8 @@ public:
         std::printf("\nKeystroke against a bare QLineEdit (%.2f us):\n", bare->second / 1000);
         for (const auto &[name, ns] : nanoseconds_) {
             if (name.starts_with("BM_keystrokeIntoZelk"))
-                std::printf("  %-28s %.2f us  ratio %.2f\n", name.c_str(), ns / 1000, ns / bare->second);
+                std::printf("  %-28s %.2f us  ratio %.2f\n", name.c_str(), ns / 1000,
+                            ns / bare->second);
         }
     }
 

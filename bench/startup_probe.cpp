@@ -110,26 +110,29 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const bool about = app.arguments().contains(QStringLiteral("--about"));
 
-    FirstPaint shown([](QObject *window) { return !qobject_cast<QDialog *>(window); }, [&](QWidget *) {
-        std::printf("first_paint_ns=%lld vmhwm_kib=%ld\n", nowNs(), peakResidentKiB());
-        std::fflush(stdout);
-        if (!about)
-            QApplication::quit();
-    });
+    FirstPaint shown([](QObject *window) { return !qobject_cast<QDialog *>(window); },
+                     [&](QWidget *) {
+                         std::printf("first_paint_ns=%lld vmhwm_kib=%ld\n", nowNs(),
+                                     peakResidentKiB());
+                         std::fflush(stdout);
+                         if (!about)
+                             QApplication::quit();
+                     });
 
 #ifdef PROBE_ZELK
     // As the program's main() does.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELK_APP_ID));
     zelk::Form1 window;
     long long aboutStart = 0;
-    FirstPaint aboutShown([](QObject *window) { return qobject_cast<QDialog *>(window) != nullptr; },
-                          [&](QWidget *dialog) {
-                              std::printf("about_first_paint_ns=%lld vmhwm_kib=%ld\n",
-                                          nowNs() - aboutStart, peakResidentKiB());
-                              std::fflush(stdout);
-                              static_cast<QDialog *>(dialog)->accept();
-                              QApplication::quit();
-                          });
+    FirstPaint aboutShown(
+            [](QObject *window) { return qobject_cast<QDialog *>(window) != nullptr; },
+            [&](QWidget *dialog) {
+                std::printf("about_first_paint_ns=%lld vmhwm_kib=%ld\n", nowNs() - aboutStart,
+                            peakResidentKiB());
+                std::fflush(stdout);
+                static_cast<QDialog *>(dialog)->accept();
+                QApplication::quit();
+            });
     if (about) {
         // Once the converter is up, the About command, as the menu gives it.
         QTimer::singleShot(200, [&] {

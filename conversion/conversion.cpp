@@ -38,7 +38,8 @@ bool tooLargeForADouble(std::string_view number)
         std::string_view digits = number.substr(e + 1);
         if (!digits.empty() && digits.front() == '+')
             digits.remove_prefix(1);
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        const auto [end, error]
+                = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
         if (error == std::errc::result_out_of_range)
             return digits.front() != '-';
         number = number.substr(0, e);
@@ -46,7 +47,8 @@ bool tooLargeForADouble(std::string_view number)
     const auto point = std::min(number.find('.'), number.size());
     // Zero fits any double, so a number out of range always has a nonzero digit.
     const auto leading = number.find_first_of("123456789");
-    if (leading == std::string_view::npos) return false;
+    if (leading == std::string_view::npos)
+        return false;
     const long long power = leading < point ? static_cast<long long>(point - leading)
                                             : -static_cast<long long>(leading - point - 1);
     // The exponent fits a long long; keep the sum from wrapping.
@@ -74,8 +76,7 @@ std::string formatted(const char *format, auto value)
 ConversionError::ConversionError(FailureCode code)
     : std::runtime_error(describe(code))
     , code_(code)
-{
-}
+{ }
 
 const char *describe(FailureCode code) noexcept
 {
@@ -129,7 +130,8 @@ double numberOf(std::string_view text)
 
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (end != text.data() + text.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+    if (end != text.data() + text.size()
+        || (error != std::errc() && error != std::errc::result_out_of_range))
         throw ConversionError(FailureCode::TypeMismatch);
     if (error == std::errc::result_out_of_range) {
         if (tooLargeForADouble(text))
@@ -150,8 +152,8 @@ char charAt(std::string_view text, double position)
         throw ConversionError(FailureCode::InvalidArgument);
     // Past the end there is no character, as with any text function.
     return position <= static_cast<double>(text.size())
-               ? text[static_cast<std::size_t>(position) - 1]
-               : '\0';
+            ? text[static_cast<std::size_t>(position) - 1]
+            : '\0';
 }
 
 std::int32_t toInt32(double value)

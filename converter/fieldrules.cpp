@@ -9,7 +9,7 @@ bool isDigitOf(Field field, int code)
     switch (field) {
     case Hexadecimal:
         return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F')
-               || (code >= 'a' && code <= 'f');
+                || (code >= 'a' && code <= 'f');
     case Decimal:
         return code >= '0' && code <= '9';
     case Octal:

@@ -33,10 +33,11 @@ struct FieldLayout
 
 // In tab order; each label's access key moves the focus to the field after it.
 constexpr std::array<FieldLayout, 4> kFieldLayout{{
-    {Hexadecimal, "Label1", "&Hexadecimal:", "Hexadecimal", "Enter a hexadecimal amount here", 120},
-    {Decimal, "Label4", "&Decimal:", "Decimal", "Enter a decimal amount here", 480},
-    {Octal, "Label2", "&Octadecimal:", "Octadecimal", "Enter an octadecimal amount here", 840},
-    {Binary, "Label3", "&Binary:", "Binary", "Enter a binary amount here", 1200},
+        {Hexadecimal, "Label1", "&Hexadecimal:", "Hexadecimal", "Enter a hexadecimal amount here",
+         120},
+        {Decimal, "Label4", "&Decimal:", "Decimal", "Enter a decimal amount here", 480},
+        {Octal, "Label2", "&Octadecimal:", "Octadecimal", "Enter an octadecimal amount here", 840},
+        {Binary, "Label3", "&Binary:", "Binary", "Enter a binary amount here", 1200},
 }};
 
 // A dialog font small enough for the fixed layout, as on the systems the layout was made for.
@@ -94,7 +95,7 @@ void Form1::createControls()
         hints_.insert(field, QString::fromLatin1(row.hint));
 
         field->setKeyPressHandler(
-            [this, number = row.field](int &keyAscii) { Text_KeyPress(number, keyAscii); });
+                [this, number = row.field](int &keyAscii) { Text_KeyPress(number, keyAscii); });
         connect(field, &QLineEdit::textEdited, this,
                 [this, number = row.field] { Text_Edited(number); });
         connect(field, &QLineEdit::textChanged, this, &Form1::Text_Change);
@@ -262,8 +263,8 @@ void Form1::updateStuff(std::int16_t bfn)
         }
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Zelk"),
                         QStringLiteral("An unexpected error has occured. %1 - %2")
-                            .arg(failure.number())
-                            .arg(QString::fromLatin1(failure.what())),
+                                .arg(failure.number())
+                                .arg(QString::fromLatin1(failure.what())),
                         QMessageBox::Ok, this);
         box.exec();
     }

@@ -76,13 +76,13 @@ private:
     StatusStrip *s = nullptr;
     QAction *mnuAbout = nullptr;
     QAction *mnuExit = nullptr;
-    Form2 *form2_ = nullptr;                // made by the first About command, then only hidden
+    Form2 *form2_ = nullptr; // made by the first About command, then only hidden
     QHash<const QObject *, QString> hints_; // what the status strip says over each control
 
     // Set by the load step.
     std::int16_t fn; // source selector: the field last typed into, or NoField
-    bool kb;         // pending: a key was typed and the next change of a field converts
-    bool of;         // overflow lock: every key resets the converter until CE
+    bool kb; // pending: a key was typed and the next change of a field converts
+    bool of; // overflow lock: every key resets the converter until CE
 };
 
 } // namespace zelk

@@ -18,10 +18,11 @@ namespace {
 // type nothing: Delete, arrows, function keys, Tab, Escape, and shortcuts held with Ctrl or Alt.
 QString typedText(const QKeyEvent &key)
 {
-    const auto modifiers = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto modifiers
+            = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     // Ctrl+Alt together is AltGr on some systems, which types characters.
-    const bool shortcut = modifiers != Qt::NoModifier
-                          && modifiers != (Qt::ControlModifier | Qt::AltModifier);
+    const bool shortcut
+            = modifiers != Qt::NoModifier && modifiers != (Qt::ControlModifier | Qt::AltModifier);
     if (shortcut)
         return {};
     switch (key.key()) {
@@ -43,7 +44,8 @@ QString typedText(const QKeyEvent &key)
 } // namespace
 
 NumberField::NumberField(Field field, QWidget *parent)
-    : QLineEdit(QStringLiteral("0"), parent), field_(field)
+    : QLineEdit(QStringLiteral("0"), parent)
+    , field_(field)
 {
     setMaxLength(kCapacity);
     // Digits need no shaping: laying out the text of each rewritten field is most of a
@@ -141,7 +143,8 @@ void NumberField::contextMenuEvent(QContextMenuEvent *event)
         if (action->objectName() == QLatin1String("edit-paste")
             || action->text().section(u'\t', 0, 0) == pasteCaption) {
             action->disconnect(this);
-            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteFrom(QClipboard::Clipboard); });
         }
     }
     menu->exec(event->globalPos());

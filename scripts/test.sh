@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Zelk with warnings as errors and runs every test; builds the Debian package and checks
+# Checks the sources' formatting; builds Zelk with warnings as errors and runs every test; builds the Debian package and checks
 # it with lintian; fuzzes the conversions for a minute; measures the tests' coverage; runs each
 # benchmark once; then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test once more.
@@ -16,6 +16,8 @@ run_suite() {
     ctest --preset "$1"
 }
 
+echo "== Formatting"
+bash scripts/format.sh --check
 run_suite dev
 echo "== Debian package"
 bash scripts/package.sh

@@ -38,7 +38,10 @@ std::string rowName(const auto &info)
 
 // Rows print as their name rather than as a dump of their bytes.
 template<typename Row>
-    requires requires(Row row) { row.name; }
+requires requires(Row row)
+{
+    row.name;
+}
 void PrintTo(const Row &row, std::ostream *out)
 {
     *out << row.name;
@@ -47,50 +50,47 @@ void PrintTo(const Row &row, std::ostream *out)
 } // namespace
 
 class Hex2Dec : public testing::TestWithParam<TextToValue>
-{};
+{
+};
 TEST_P(Hex2Dec, ReadsDigitsOfEitherCase)
 {
     EXPECT_EQ(hex2dec(GetParam().text), GetParam().value);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rows,
-    Hex2Dec,
-    testing::Values(TextToValue{"zero", "0", 0},
-                    TextToValue{"lower", "ff", 255},
-                    TextToValue{"upper", "FF", 255},
-                    TextToValue{"mixed", "fF", 255},
-                    TextToValue{"leadingZeros", "00ff", 255},
-                    TextToValue{"largestValue", "7FFFFFFF", 2147483647},
-                    TextToValue{"oneBeyond", "80000000", 2147483648.0},
-                    TextToValue{"otherCharacterHoldsItsPlace", "1g", 16},
-                    TextToValue{"sixteenDigits", "FFFFFFFFFFFFFFFF", 18446744073709551615.0}),
-    rowName<testing::TestParamInfo<TextToValue>>);
+        Rows, Hex2Dec,
+        testing::Values(TextToValue{"zero", "0", 0}, TextToValue{"lower", "ff", 255},
+                        TextToValue{"upper", "FF", 255}, TextToValue{"mixed", "fF", 255},
+                        TextToValue{"leadingZeros", "00ff", 255},
+                        TextToValue{"largestValue", "7FFFFFFF", 2147483647},
+                        TextToValue{"oneBeyond", "80000000", 2147483648.0},
+                        TextToValue{"otherCharacterHoldsItsPlace", "1g", 16},
+                        TextToValue{"sixteenDigits", "FFFFFFFFFFFFFFFF", 18446744073709551615.0}),
+        rowName<testing::TestParamInfo<TextToValue>>);
 
 class Bin2Dec : public testing::TestWithParam<TextToValue>
-{};
+{
+};
 TEST_P(Bin2Dec, ReadsBits)
 {
     EXPECT_EQ(bin2dec(GetParam().text), GetParam().value);
 }
-INSTANTIATE_TEST_SUITE_P(Rows,
-                         Bin2Dec,
-                         testing::Values(TextToValue{"zero", "0", 0},
-                                         TextToValue{"five", "101", 5},
-                                         TextToValue{"leadingZeros", "000101", 5},
-                                         TextToValue{"thirtyOneOnes", std::string(31, '1'), 2147483647},
-                                         TextToValue{"thirtyTwoDigits", "1" + std::string(31, '0'), 2147483648.0}),
-                         rowName<testing::TestParamInfo<TextToValue>>);
+INSTANTIATE_TEST_SUITE_P(
+        Rows, Bin2Dec,
+        testing::Values(TextToValue{"zero", "0", 0}, TextToValue{"five", "101", 5},
+                        TextToValue{"leadingZeros", "000101", 5},
+                        TextToValue{"thirtyOneOnes", std::string(31, '1'), 2147483647},
+                        TextToValue{"thirtyTwoDigits", "1" + std::string(31, '0'), 2147483648.0}),
+        rowName<testing::TestParamInfo<TextToValue>>);
 
 class Oct2Dec : public testing::TestWithParam<TextToValue>
-{};
+{
+};
 TEST_P(Oct2Dec, ReadsDecimalDigitsAsOctalDigits)
 {
     EXPECT_EQ(oct2dec(numberOf(GetParam().text)), GetParam().value);
 }
-INSTANTIATE_TEST_SUITE_P(Rows,
-                         Oct2Dec,
-                         testing::Values(TextToValue{"zero", "0", 0},
-                                         TextToValue{"seven", "7", 7},
+INSTANTIATE_TEST_SUITE_P(Rows, Oct2Dec,
+                         testing::Values(TextToValue{"zero", "0", 0}, TextToValue{"seven", "7", 7},
                                          TextToValue{"eight", "10", 8},
                                          TextToValue{"hundredTwentySeven", "177", 127},
                                          TextToValue{"leadingZeros", "007", 7},
@@ -106,7 +106,8 @@ struct ValueToText
 };
 
 class Renderings : public testing::TestWithParam<ValueToText>
-{};
+{
+};
 TEST_P(Renderings, WriteEveryNotation)
 {
     const auto &row = GetParam();
@@ -116,21 +117,16 @@ TEST_P(Renderings, WriteEveryNotation)
     EXPECT_EQ(dec2bin(row.value), row.binary);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rows,
-    Renderings,
-    testing::Values(ValueToText{"zero", 0, "0", "0", "0", "0"},
-                    ValueToText{"one", 1, "1", "1", "1", "1"},
-                    ValueToText{"two", 2, "2", "2", "2", "10"},
-                    ValueToText{"five", 5, "5", "5", "5", "101"},
-                    ValueToText{"eight", 8, "8", "10", "8", "1000"},
-                    ValueToText{"twoFiftyFive", 255, "FF", "377", "255", "11111111"},
-                    ValueToText{"largestValue",
-                                2147483647,
-                                "7FFFFFFF",
-                                "17777777777",
-                                "2147483647",
-                                std::string(31, '1')}),
-    rowName<testing::TestParamInfo<ValueToText>>);
+        Rows, Renderings,
+        testing::Values(ValueToText{"zero", 0, "0", "0", "0", "0"},
+                        ValueToText{"one", 1, "1", "1", "1", "1"},
+                        ValueToText{"two", 2, "2", "2", "2", "10"},
+                        ValueToText{"five", 5, "5", "5", "5", "101"},
+                        ValueToText{"eight", 8, "8", "10", "8", "1000"},
+                        ValueToText{"twoFiftyFive", 255, "FF", "377", "255", "11111111"},
+                        ValueToText{"largestValue", 2147483647, "7FFFFFFF", "17777777777",
+                                    "2147483647", std::string(31, '1')}),
+        rowName<testing::TestParamInfo<ValueToText>>);
 
 TEST(Renderings, BinaryOfTwoToTheThirtyFirstIsEmpty)
 {
@@ -163,53 +159,45 @@ struct FailingCall
 };
 
 class Failures : public testing::TestWithParam<FailingCall>
-{};
+{
+};
 TEST_P(Failures, RaiseTheirCode)
 {
     EXPECT_EQ(failureOf(GetParam().call), GetParam().code);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rows,
-    Failures,
-    testing::Values(
-        FailingCall{"hexOfEmptyText", [] { hex2dec(""); }, FailureCode::InvalidArgument},
-        FailingCall{"binOfEmptyText", [] { bin2dec(""); }, FailureCode::InvalidArgument},
-        FailingCall{"numberOfEmptyText", [] { numberOf(""); }, FailureCode::TypeMismatch},
-        FailingCall{"numberOfWord", [] { numberOf("inf"); }, FailureCode::TypeMismatch},
-        FailingCall{"numberOfTrailingLetter", [] { numberOf("12a"); }, FailureCode::TypeMismatch},
-        FailingCall{"numberBeyondADouble",
-                    [] { numberOf(std::string(400, '7')); },
-                    FailureCode::Overflow},
-        FailingCall{"hexTextOfTwoToTheThirtyFirst",
-                    [] { hexText(2147483648.0); },
-                    FailureCode::Overflow},
-        FailingCall{"octTextOfTwoToTheThirtyFirst",
-                    [] { octText(2147483648.0); },
-                    FailureCode::Overflow},
-        FailingCall{"hexTextBelowTheRange",
-                    [] { hexText(-2147483649.0); },
-                    FailureCode::Overflow},
-        FailingCall{"hexDigitAtPosition257",
-                    [] { hex2dec("1" + std::string(256, '0')); },
-                    FailureCode::Overflow},
-        FailingCall{"hexSumBeyondADouble",
-                    [] { hex2dec(std::string(256, 'F')); },
-                    FailureCode::Overflow},
-        FailingCall{"hexCounterPast32767",
-                    [] { hex2dec(std::string(32767, 'g')); },
-                    FailureCode::Overflow},
-        FailingCall{"binSumBeyondADouble",
-                    [] { bin2dec(std::string(1024, '1')); },
-                    FailureCode::Overflow},
-        FailingCall{"binDigitAtPosition1025",
-                    [] { bin2dec("1" + std::string(1024, '0')); },
-                    FailureCode::Overflow},
-        FailingCall{"binDigitFarBeyondADouble",
-                    [] { bin2dec("1" + std::string(5000, '0')); },
-                    FailureCode::Overflow},
-        FailingCall{"numberOfPointAlone", [] { numberOf("."); }, FailureCode::TypeMismatch},
-        FailingCall{"numberOfExponentWithoutDigits", [] { numberOf("1e"); }, FailureCode::TypeMismatch}),
-    rowName<testing::TestParamInfo<FailingCall>>);
+        Rows, Failures,
+        testing::Values(
+                FailingCall{"hexOfEmptyText", [] { hex2dec(""); }, FailureCode::InvalidArgument},
+                FailingCall{"binOfEmptyText", [] { bin2dec(""); }, FailureCode::InvalidArgument},
+                FailingCall{"numberOfEmptyText", [] { numberOf(""); }, FailureCode::TypeMismatch},
+                FailingCall{"numberOfWord", [] { numberOf("inf"); }, FailureCode::TypeMismatch},
+                FailingCall{"numberOfTrailingLetter", [] { numberOf("12a"); },
+                            FailureCode::TypeMismatch},
+                FailingCall{"numberBeyondADouble", [] { numberOf(std::string(400, '7')); },
+                            FailureCode::Overflow},
+                FailingCall{"hexTextOfTwoToTheThirtyFirst", [] { hexText(2147483648.0); },
+                            FailureCode::Overflow},
+                FailingCall{"octTextOfTwoToTheThirtyFirst", [] { octText(2147483648.0); },
+                            FailureCode::Overflow},
+                FailingCall{"hexTextBelowTheRange", [] { hexText(-2147483649.0); },
+                            FailureCode::Overflow},
+                FailingCall{"hexDigitAtPosition257", [] { hex2dec("1" + std::string(256, '0')); },
+                            FailureCode::Overflow},
+                FailingCall{"hexSumBeyondADouble", [] { hex2dec(std::string(256, 'F')); },
+                            FailureCode::Overflow},
+                FailingCall{"hexCounterPast32767", [] { hex2dec(std::string(32767, 'g')); },
+                            FailureCode::Overflow},
+                FailingCall{"binSumBeyondADouble", [] { bin2dec(std::string(1024, '1')); },
+                            FailureCode::Overflow},
+                FailingCall{"binDigitAtPosition1025", [] { bin2dec("1" + std::string(1024, '0')); },
+                            FailureCode::Overflow},
+                FailingCall{"binDigitFarBeyondADouble",
+                            [] { bin2dec("1" + std::string(5000, '0')); }, FailureCode::Overflow},
+                FailingCall{"numberOfPointAlone", [] { numberOf("."); }, FailureCode::TypeMismatch},
+                FailingCall{"numberOfExponentWithoutDigits", [] { numberOf("1e"); },
+                            FailureCode::TypeMismatch}),
+        rowName<testing::TestParamInfo<FailingCall>>);
 
 TEST(Failures, CarryTheirDescription)
 {
@@ -252,8 +240,8 @@ TEST(Limits, OctalBeyondExactDoublesStaysLargeAndPositive)
 {
     // Beyond 2^53 a double no longer holds every decimal digit; the reading must still be far
     // beyond the converter's range, never negative.
-    const std::string text = "7777777777777777" + std::string(100, '9')
-                             + std::string(53, '7') + "6770000630476230184";
+    const std::string text = "7777777777777777" + std::string(100, '9') + std::string(53, '7')
+            + "6770000630476230184";
     EXPECT_GT(oct2dec(numberOf(text)), 2147483647.0);
     EXPECT_GT(oct2dec(numberOf(std::string(30, '7'))), 2147483647.0);
 }

@@ -154,7 +154,7 @@ void Form1Test::tabOrderAndAccessKeys()
     }
 
     const std::array<std::pair<Qt::Key, int>, 4> keys{
-        {{Qt::Key_O, 3}, {Qt::Key_B, 4}, {Qt::Key_D, 2}, {Qt::Key_H, 1}}};
+            {{Qt::Key_O, 3}, {Qt::Key_B, 4}, {Qt::Key_D, 2}, {Qt::Key_H, 1}}};
     for (const auto &[key, number] : keys) {
         QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), field(number));
@@ -179,14 +179,16 @@ void Form1Test::typingRewritesTheOtherFields_data()
     QTest::newRow("hex lower") << 1 << "ff" << Texts{"ff", "255", "377", "11111111"};
     QTest::newRow("hex upper") << 1 << "FF" << Texts{"FF", "255", "377", "11111111"};
     QTest::newRow("hex mixed") << 1 << "fF" << Texts{"fF", "255", "377", "11111111"};
-    QTest::newRow("hex keeps leading zeros") << 1 << "00ff" << Texts{"00ff", "255", "377", "11111111"};
+    QTest::newRow("hex keeps leading zeros")
+            << 1 << "00ff" << Texts{"00ff", "255", "377", "11111111"};
     QTest::newRow("decimal leading zero") << 2 << "007" << Texts{"7", "007", "7", "111"};
     QTest::newRow("octal") << 3 << "177" << Texts{"7F", "127", "177", "1111111"};
     QTest::newRow("binary") << 4 << "101" << Texts{"5", "5", "5", "101"};
     QTest::newRow("zero") << 2 << "0" << Texts{"0", "0", "0", "0"};
     // Characters outside a field's set are dropped as they are typed.
     QTest::newRow("hex drops g") << 1 << "1g2" << Texts{"12", "18", "22", "10010"};
-    QTest::newRow("decimal drops letters and signs") << 2 << "-1a.2 " << Texts{"C", "12", "14", "1100"};
+    QTest::newRow("decimal drops letters and signs")
+            << 2 << "-1a.2 " << Texts{"C", "12", "14", "1100"};
     QTest::newRow("octal drops 8 and 9") << 3 << "1893" << Texts{"B", "11", "13", "1011"};
     QTest::newRow("binary drops 2") << 4 << "1021" << Texts{"5", "5", "5", "101"};
 }
@@ -218,7 +220,8 @@ void Form1Test::nonLatinAndInputMethodCharactersAreFiltered()
     QCOMPARE(texts(), (Texts{"1079", "4217", "10171", "1000001111001"}));
 
     // A key that brings several characters at once keeps those the field takes.
-    QTest::sendKeyEvent(QTest::Click, field(2), Qt::Key_unknown, QStringLiteral("x5y"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, field(2), Qt::Key_unknown, QStringLiteral("x5y"),
+                        Qt::NoModifier);
     QCOMPARE(texts(), (Texts{"A4BF", "42175", "122277", "1010010010111111"}));
 }
 
@@ -250,34 +253,42 @@ void Form1Test::edgesOfTheRange_data()
         const char *name;
         int source;
         QString text;
-        Texts typed;  // every key but the last converts
+        Texts typed; // every key but the last converts
         Texts pasted; // from four zeros, in one edit
     };
     const QList<Row> rows{
-        {"2^31 - 1 hexadecimal", 1, "7FFFFFFF", largest, largest},
-        {"2^31 - 1 decimal", 2, "2147483647", largest, largest},
-        {"2^31 - 1 octal", 3, "17777777777", largest, largest},
-        {"2^31 - 1 binary", 4, ones31, largest, largest},
-        // Beyond the range the last edit overflows: fields written before the failure keep
-        // their new text, the others what they showed before it. From hexadecimal, the decimal
-        // text comes before the hexadecimal one fails.
-        {"2^31 hexadecimal", 1, "80000000",
-         {"80000000", "2147483648", "1000000000", "1" + QString(27, u'0')},
-         {"80000000", "2147483648", "0", "0"}},
-        {"2^31 decimal", 2, "2147483648",
-         {"CCCCCCC", "2147483648", "1463146314", "1100110011001100110011001100"},
-         {"0", "2147483648", "0", "0"}},
-        {"2^31 octal", 3, "20000000000",
-         {"10000000", "268435456", "20000000000", "1" + QString(28, u'0')},
-         {"0", "0", "20000000000", "0"}},
-        {"2^31 binary", 4, twoTo31Binary,
-         {"40000000", "1073741824", "10000000000", twoTo31Binary},
-         {"0", "0", "0", twoTo31Binary}},
+            {"2^31 - 1 hexadecimal", 1, "7FFFFFFF", largest, largest},
+            {"2^31 - 1 decimal", 2, "2147483647", largest, largest},
+            {"2^31 - 1 octal", 3, "17777777777", largest, largest},
+            {"2^31 - 1 binary", 4, ones31, largest, largest},
+            // Beyond the range the last edit overflows: fields written before the failure keep
+            // their new text, the others what they showed before it. From hexadecimal, the decimal
+            // text comes before the hexadecimal one fails.
+            {"2^31 hexadecimal",
+             1,
+             "80000000",
+             {"80000000", "2147483648", "1000000000", "1" + QString(27, u'0')},
+             {"80000000", "2147483648", "0", "0"}},
+            {"2^31 decimal",
+             2,
+             "2147483648",
+             {"CCCCCCC", "2147483648", "1463146314", "1100110011001100110011001100"},
+             {"0", "2147483648", "0", "0"}},
+            {"2^31 octal",
+             3,
+             "20000000000",
+             {"10000000", "268435456", "20000000000", "1" + QString(28, u'0')},
+             {"0", "0", "20000000000", "0"}},
+            {"2^31 binary",
+             4,
+             twoTo31Binary,
+             {"40000000", "1073741824", "10000000000", twoTo31Binary},
+             {"0", "0", "0", twoTo31Binary}},
     };
     for (const Row &row : rows) {
         QTest::addRow("%s typed", row.name) << Input::Typed << row.source << row.text << row.typed;
         QTest::addRow("%s pasted", row.name)
-            << Input::Pasted << row.source << row.text << row.pasted;
+                << Input::Pasted << row.source << row.text << row.pasted;
     }
 }
 
@@ -451,10 +462,15 @@ void Form1Test::paste_data()
 
     QTest::newRow("hex with prefix") << 1 << "0x1F" << Texts{"1F", "31", "37", "11111"};
     QTest::newRow("hex upper prefix") << 1 << "0XfF" << Texts{"fF", "255", "377", "11111111"};
-    QTest::newRow("decimal with spaces and underscores") << 2 << " 1_000\n" << Texts{"3E8", "1000", "1750", "1111101000"};
+    QTest::newRow("decimal with spaces and underscores")
+            << 2 << " 1_000\n"
+            << Texts{"3E8", "1000", "1750", "1111101000"};
     QTest::newRow("octal with prefix") << 3 << "0o17" << Texts{"F", "15", "17", "1111"};
-    QTest::newRow("binary with prefix") << 4 << "0b1010_1010" << Texts{"AA", "170", "252", "10101010"};
-    QTest::newRow("hex beyond the range") << 1 << "FFFFFFFFFFFFFFFF" << Texts{"FFFFFFFFFFFFFFFF", "1.84467440737096E+19", "0", "0"};
+    QTest::newRow("binary with prefix")
+            << 4 << "0b1010_1010" << Texts{"AA", "170", "252", "10101010"};
+    QTest::newRow("hex beyond the range")
+            << 1 << "FFFFFFFFFFFFFFFF"
+            << Texts{"FFFFFFFFFFFFFFFF", "1.84467440737096E+19", "0", "0"};
     QTest::newRow("decimal refuses letters") << 2 << "12a" << Texts{};
     QTest::newRow("decimal refuses a prefix") << 2 << "0x12" << Texts{};
     QTest::newRow("binary refuses 2") << 4 << "102" << Texts{};
@@ -556,13 +572,17 @@ void Form1Test::hints_data()
     QTest::addColumn<QString>("shown"); // empty: the strip keeps what it showed
 
     const QList<std::pair<const char *, const char *>> controls{
-        {"Text1", "Enter a hexadecimal amount here"},
-        {"Text2", "Enter a decimal amount here"},
-        {"Text3", "Enter an octadecimal amount here"},
-        {"Text4", "Enter a binary amount here"},
-        {"btnCE", "Clear"},
-        {"Label1", ""}, {"Label2", ""}, {"Label3", ""}, {"Label4", ""}, {"s", ""},
-        {"menu bar", ""},
+            {"Text1", "Enter a hexadecimal amount here"},
+            {"Text2", "Enter a decimal amount here"},
+            {"Text3", "Enter an octadecimal amount here"},
+            {"Text4", "Enter a binary amount here"},
+            {"btnCE", "Clear"},
+            {"Label1", ""},
+            {"Label2", ""},
+            {"Label3", ""},
+            {"Label4", ""},
+            {"s", ""},
+            {"menu bar", ""},
     };
     for (bool locked : {false, true}) {
         for (const auto &[control, shown] : controls)

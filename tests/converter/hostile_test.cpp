@@ -213,13 +213,15 @@ void HostileTest::valuesAtTheEdges_data()
     // here the values far beyond.
     QTest::newRow("16^8") << 1 << "100000000" << true << "4294967296";
     QTest::newRow("8^11") << 3 << "100000000000" << true << "0";
-    QTest::newRow("10^15 - 1 from hexadecimal") << 1 << "38D7EA4C67FFF" << true << "999999999999999";
+    QTest::newRow("10^15 - 1 from hexadecimal")
+            << 1 << "38D7EA4C67FFF" << true << "999999999999999";
     QTest::newRow("10^15 from hexadecimal") << 1 << "38D7EA4C68000" << true << "1E+15";
     QTest::newRow("10^15 decimal") << 2 << "1000000000000000" << true << "1000000000000000";
     QTest::newRow("16^255") << 1 << "1" + QString(255, u'0') << true << "1.12355820928895E+307";
     QTest::newRow("16^256") << 1 << "1" + QString(256, u'0') << true << "0";
     QTest::newRow("32,767 hexadecimal digits") << 1 << QString(32767, u'F') << true << "0";
-    QTest::newRow("decimal beyond a double") << 2 << "1" + QString(400, u'0') << true << QString("1" + QString(400, u'0'));
+    QTest::newRow("decimal beyond a double")
+            << 2 << "1" + QString(400, u'0') << true << QString("1" + QString(400, u'0'));
 }
 
 void HostileTest::valuesAtTheEdges()
@@ -242,14 +244,15 @@ void HostileTest::foreignAndControlCharactersTyped()
 {
     paste(2, "42");
     const QStringList typed{
-        QString(QChar(0x0663)),                   // Arabic-Indic three
-        QString(QChar(0xFF17)),                   // fullwidth seven
-        QString(QChar(0x0410)),                   // Cyrillic A, which looks like a hex digit
-        QString::fromUtf8("\xF0\x9F\x98\x80"),    // a face outside the basic plane
-        QString(QChar(0x202E)),                   // right-to-left override
-        QString(QChar(0x00A0)),                   // no-break space
-        QString(QChar(1)), QString(QChar(0x7F)), // control characters
-        QStringLiteral("\r"),                     // Enter presses nothing
+            QString(QChar(0x0663)), // Arabic-Indic three
+            QString(QChar(0xFF17)), // fullwidth seven
+            QString(QChar(0x0410)), // Cyrillic A, which looks like a hex digit
+            QString::fromUtf8("\xF0\x9F\x98\x80"), // a face outside the basic plane
+            QString(QChar(0x202E)), // right-to-left override
+            QString(QChar(0x00A0)), // no-break space
+            QString(QChar(1)),
+            QString(QChar(0x7F)), // control characters
+            QStringLiteral("\r"), // Enter presses nothing
     };
     for (int number = 1; number <= 4; ++number) {
         for (const QString &text : typed)
@@ -272,11 +275,14 @@ void HostileTest::foreignAndControlCharactersPasted_data()
     QTest::newRow("fullwidth digits") << 2 << QString::fromUtf8("\uFF11\uFF12") << "";
     QTest::newRow("Cyrillic look-alike") << 1 << QString::fromUtf8("\u0410B") << "";
     QTest::newRow("zero-width space") << 2 << QString::fromUtf8("1\u200B2") << "";
-    QTest::newRow("NUL inside") << 2 << QString("12") + QChar(0) + "3" << "";
+    QTest::newRow("NUL inside") << 2 << QString("12") + QChar(0) + "3"
+                                << "";
     QTest::newRow("emoji") << 4 << QString::fromUtf8("1\U0001F600") << "";
     QTest::newRow("right-to-left mark") << 2 << QString::fromUtf8("\u200F12") << "";
-    QTest::newRow("tabs and line ends") << 1 << "\t0x1F\r\n" << "1F";
-    QTest::newRow("no-break and thin spaces") << 2 << QString::fromUtf8("1\u00A0000\u2009000") << "1000000";
+    QTest::newRow("tabs and line ends") << 1 << "\t0x1F\r\n"
+                                        << "1F";
+    QTest::newRow("no-break and thin spaces")
+            << 2 << QString::fromUtf8("1\u00A0000\u2009000") << "1000000";
 }
 
 void HostileTest::foreignAndControlCharactersPasted()

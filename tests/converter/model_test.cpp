@@ -84,8 +84,8 @@ struct Model
         if (text.isEmpty()) {
             const int code = (source == 0 || source == 3) ? 5 : 13;
             screen.messages << QStringLiteral("An unexpected error has occured. %1 - %2")
-                                   .arg(code)
-                                   .arg(code == 5 ? "Invalid argument" : "Type mismatch");
+                                       .arg(code)
+                                       .arg(code == 5 ? "Invalid argument" : "Type mismatch");
             return;
         }
         const std::uint64_t value = text.toULongLong(nullptr, kBases[source]);
@@ -124,11 +124,11 @@ enum class Kind { Type, Backspace, DeleteAt, ReplaceAll, Paste, ClearButton, Esc
 struct Event
 {
     Kind kind = Kind::Type;
-    int field = 0;     // 0-3
-    QChar character;   // Type, ReplaceAll
-    int position = 0;  // DeleteAt
-    QString text;      // Paste
-    QString target;    // Hover: a control's name or "background"
+    int field = 0; // 0-3
+    QChar character; // Type, ReplaceAll
+    int position = 0; // DeleteAt
+    QString text; // Paste
+    QString target; // Hover: a control's name or "background"
 
     QString describe() const
     {
@@ -155,9 +155,10 @@ struct Event
     }
 };
 
-const QString kCharacters = QStringLiteral("0123456789abcdefABCDEFgxz-. ") + QChar(0xE9) + QChar(0x0663);
-const QStringList kHoverTargets{"Text1", "Text2",  "Text3",  "Text4", "btnCE",     "Label1",
-                                "Label2", "Label3", "Label4", "s",    "background", "menu bar"};
+const QString kCharacters
+        = QStringLiteral("0123456789abcdefABCDEFgxz-. ") + QChar(0xE9) + QChar(0x0663);
+const QStringList kHoverTargets{"Text1",  "Text2",  "Text3",  "Text4", "btnCE",      "Label1",
+                                "Label2", "Label3", "Label4", "s",     "background", "menu bar"};
 
 Event randomEvent(QRandomGenerator &random, const Model &model)
 {
@@ -232,10 +233,12 @@ void applyToModel(Model &model, const Event &event)
     case Kind::Escape:
         return model.clear();
     case Kind::Hover: {
-        static const QHash<QString, QString> hints{
-            {"Text1", "Enter a hexadecimal amount here"}, {"Text2", "Enter a decimal amount here"},
-            {"Text3", "Enter an octadecimal amount here"}, {"Text4", "Enter a binary amount here"},
-            {"btnCE", "Clear"}, {"background", ""}};
+        static const QHash<QString, QString> hints{{"Text1", "Enter a hexadecimal amount here"},
+                                                   {"Text2", "Enter a decimal amount here"},
+                                                   {"Text3", "Enter an octadecimal amount here"},
+                                                   {"Text4", "Enter a binary amount here"},
+                                                   {"btnCE", "Clear"},
+                                                   {"background", ""}};
         if (hints.contains(event.target))
             screen.status = hints[event.target];
         return;
@@ -363,10 +366,10 @@ private:
 QString describe(const Screen &screen)
 {
     return QStringLiteral("[%1] status \"%2\"%3, %4 message boxes, %5 beeps")
-        .arg(QStringList(screen.texts.begin(), screen.texts.end()).join(u" | "), screen.status,
-             screen.locked ? " locked" : "")
-        .arg(screen.messages.size())
-        .arg(screen.beeps);
+            .arg(QStringList(screen.texts.begin(), screen.texts.end()).join(u" | "), screen.status,
+                 screen.locked ? " locked" : "")
+            .arg(screen.messages.size())
+            .arg(screen.beeps);
 }
 
 // Runs events on a fresh window and model; returns the index of the first disagreement.
@@ -380,7 +383,8 @@ std::optional<int> firstDisagreement(const QList<Event> &events, QString *detail
         const Screen seen = window.screen();
         if (!(seen == model.screen)) {
             if (detail)
-                *detail = QStringLiteral("window: %1\nmodel:  %2").arg(describe(seen), describe(model.screen));
+                *detail = QStringLiteral("window: %1\nmodel:  %2")
+                                  .arg(describe(seen), describe(model.screen));
             return i;
         }
     }
@@ -423,10 +427,11 @@ void ModelTest::initTestCase()
     // Each message box makes the offscreen platform warn that it cannot pass size hints; a
     // thousand of those would hide the test's own output.
     static const QtMessageHandler toolkit = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        if (!text.contains(QLatin1String("does not support propagateSizeHints")))
-            toolkit(type, context, text);
-    });
+    qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+                if (!text.contains(QLatin1String("does not support propagateSizeHints")))
+                    toolkit(type, context, text);
+            });
 }
 
 void ModelTest::windowAgreesWithTheModel_data()
@@ -434,8 +439,8 @@ void ModelTest::windowAgreesWithTheModel_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("count");
     const int count = qEnvironmentVariableIsSet("ZELK_MODEL_EVENTS")
-                          ? qEnvironmentVariableIntValue("ZELK_MODEL_EVENTS")
-                          : 1000;
+            ? qEnvironmentVariableIntValue("ZELK_MODEL_EVENTS")
+            : 1000;
     if (qEnvironmentVariableIsSet("ZELK_MODEL_SEED")) {
         const auto seed = static_cast<quint32>(qEnvironmentVariableIntValue("ZELK_MODEL_SEED"));
         QTest::addRow("seed %u", seed) << seed << count;
@@ -466,10 +471,11 @@ void ModelTest::windowAgreesWithTheModel()
         QStringList steps;
         for (const Event &event : shortest)
             steps << "  " + event.describe();
-        QFAIL(qPrintable(QStringLiteral("seed %1 disagrees after event %2; a shortest sequence:\n%3\n%4")
-                             .arg(seed)
-                             .arg(i + 1)
-                             .arg(steps.join(u'\n'), detail)));
+        QFAIL(qPrintable(
+                QStringLiteral("seed %1 disagrees after event %2; a shortest sequence:\n%3\n%4")
+                        .arg(seed)
+                        .arg(i + 1)
+                        .arg(steps.join(u'\n'), detail)));
     }
 }
 

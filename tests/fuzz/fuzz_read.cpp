@@ -168,7 +168,7 @@ void checkOct(std::string_view text)
     // digits of the double are no longer the text's; what must hold is that the value is
     // beyond the converter's range, so that the window shows the overflow, not a number.
     if (read.value < 9007199254740992.0 ? !oracle::closeTo(got.value, exact)
-                                         : !(got.value > 2147483647.0))
+                                        : !(got.value > 2147483647.0))
         disagree("oct2dec", text, got);
 }
 

@@ -98,18 +98,18 @@ void checkDecimal(double value)
     const std::size_t start = value < 0 ? 1 : 0;
     const std::size_t e = text.find('E');
     bool wellFormed = e != std::string::npos && e > start && std::isdigit(text[start])
-                      && text[start] != '0' && e + 2 < text.size() && text[e + 1] == '+';
+            && text[start] != '0' && e + 2 < text.size() && text[e + 1] == '+';
     if (wellFormed && e > start + 1) {
         const std::string fraction = text.substr(start + 2, e - start - 2);
         wellFormed = text[start + 1] == '.' && !fraction.empty() && fraction.size() <= 14
-                     && fraction.back() != '0'
-                     && fraction.find_first_not_of("0123456789") == std::string::npos;
+                && fraction.back() != '0'
+                && fraction.find_first_not_of("0123456789") == std::string::npos;
     }
-    wellFormed = wellFormed
-                 && text.find_first_not_of("0123456789", e + 2) == std::string::npos;
+    wellFormed = wellFormed && text.find_first_not_of("0123456789", e + 2) == std::string::npos;
     // Read back in more precision than a double: near the largest double, 15 digits round past it.
     const long double shown = std::strtold(text.c_str(), nullptr);
-    if (!wellFormed || std::fabs(shown - value) > std::fabs(static_cast<long double>(value)) * 5.1e-15L)
+    if (!wellFormed
+        || std::fabs(shown - value) > std::fabs(static_cast<long double>(value)) * 5.1e-15L)
         disagree("decimalText", value, got, "exponent form");
 }
 

@@ -63,7 +63,7 @@ Texts textsOf(const QWidget *form)
 char *toString(const Texts &texts)
 {
     return QTest::toString(
-        QStringList{texts.hex, texts.decimal, texts.octal, texts.binary}.join(u" | "));
+            QStringList{texts.hex, texts.decimal, texts.octal, texts.binary}.join(u" | "));
 }
 
 bool ConverterUnderTest::start()

@@ -53,7 +53,10 @@ public:
     QLineEdit *field(int number) const { return numberField(form_.get(), number); }
     QString status() const { return statusLine(form_.get()); }
     Texts texts() const { return textsOf(form_.get()); }
-    void typeInto(int number, const QString &keys) const { testing::typeInto(form(), number, keys); }
+    void typeInto(int number, const QString &keys) const
+    {
+        testing::typeInto(form(), number, keys);
+    }
     void replaceWith(int number, const QString &keys) const
     {
         testing::replaceWith(form(), number, keys);

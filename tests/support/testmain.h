@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <QTest>
 
-#define ZELK_GUI_TEST_MAIN(TestObject)                                                         \
-    int main(int argc, char *argv[])                                                           \
-    {                                                                                          \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                    \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                           \
-        QApplication app(argc, argv);                                                          \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                               \
-        TestObject test;                                                                       \
-        return QTest::qExec(&test, argc, argv);                                                \
+#define ZELK_GUI_TEST_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) \
+            qputenv("QT_QPA_PLATFORM", "offscreen"); \
+        QApplication app(argc, argv); \
+        app.setAttribute(Qt::AA_Use96Dpi, true); \
+        TestObject test; \
+        return QTest::qExec(&test, argc, argv); \
     }
