@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Checks what a package manager shows of the Debian package: its description and relations.
+# Usage: deb_fields.sh DEB
+set -euo pipefail
+deb=$1
+status=0
+fail() { echo "$deb: $*" >&2; status=1; }
+
+description=$(dpkg-deb --field "$deb" Description)
+summary=$(head -n 1 <<<"$description")
+[ "$summary" = "number converter for hexadecimal, decimal, octal and binary" ] \
+    || fail "the summary reads: $summary"
+grep -q ';' <<<"$description" && fail "the description has a stray ';': $description"
+grep -q '^ Zelk converts a whole number' <<<"$description" \
+    || fail "the long description does not start with the program: $description"
+[ "$(dpkg-deb --field "$deb" Recommends)" = "qt6-wayland" ] || fail "it does not recommend qt6-wayland"
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "it does not depend on Qt Widgets"
+exit $status
