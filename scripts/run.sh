@@ -9,7 +9,9 @@ cmake --preset release -DBUILD_TESTING=OFF >/dev/null
 cmake --build --preset release
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "zelk: no display to open the window on; on a machine without one, run: xvfb-run -a $0" >&2
+    # On a machine without a display, a virtual one (Xvfb) shows the window to screenshots.
+    ensure_packages xvfb xauth
+    echo "zelk: no display to open the window on; run it on a virtual one: xvfb-run -a $0" >&2
     exit 1
 fi
 exec build/release/app/zelk

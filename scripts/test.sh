@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks the sources' formatting; builds Zelk with warnings as errors and runs every test; builds the Debian package and checks
-# it with lintian; fuzzes the conversions for a minute; measures the tests' coverage; runs each
-# benchmark once; then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test once more.
+# Checks the sources' formatting; builds Zelk with warnings as errors and runs every test;
+# builds the Debian package, checks it with lintian and that two builds of it are identical;
+# fuzzes the conversions for a minute; measures the tests' coverage; runs each benchmark once;
+# then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
+# test once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -21,6 +22,8 @@ bash scripts/format.sh --check
 run_suite dev
 echo "== Debian package"
 bash scripts/package.sh
+echo "== The Debian package, built twice, is the same to the bit"
+bash tests/packaging/reproducible_deb.sh
 echo "== Differential fuzzing of the conversions"
 bash scripts/fuzz.sh 30
 echo "== Coverage"
