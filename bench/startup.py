@@ -7,10 +7,12 @@ window's first complete paint, and the peak resident memory (VmHWM) at that mome
 opens the About window once per run in the Zelk probe and times it to its first paint.
 """
 import argparse
+import glob
 import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -23,6 +25,21 @@ def start(probe, *args):
         key, _, value = line.partition("=")
         fields[key] = int(value)
     return (fields["first_paint_ns"] - began) / 1e6, fields["vmhwm_kib"] / 1024, fields
+
+
+def instructions(probe):
+    """Instructions a probe executes from exec to its first complete paint, counted by callgrind:
+    the same for the same binary and display, however busy the machine is."""
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + folder + "/cg.%p",
+                        probe], capture_output=True, text=True, timeout=600, check=True)
+        # The probe dumps the counts at its first paint: that dump is numbered 1.
+        (dump,) = glob.glob(folder + "/cg.*.1")
+        with open(dump) as counts:
+            for line in counts:
+                if line.startswith("summary:"):
+                    return int(line.split()[1])
+    raise RuntimeError(f"no instruction count from {probe}")
 
 
 def summary(values, unit):
@@ -62,6 +79,11 @@ def main():
     print(f"  Zelk            {summary(memory['zelk'], 'MiB')}")
     extra = statistics.median(memory["zelk"]) - statistics.median(memory["bare"])
     print(f"  difference of medians {extra:+.2f} MiB")
+    counts = {name: instructions(probe) for name, probe in (("bare", bare), ("zelk", zelk))}
+    print("Instructions from exec to first paint (callgrind):")
+    print(f"  bare Qt window  {counts['bare'] / 1e6:7.2f} M")
+    print(f"  Zelk            {counts['zelk'] / 1e6:7.2f} M")
+    print(f"  ratio {counts['zelk'] / counts['bare']:.3f}")
     print("About window, first opening to its first paint:")
     print(f"  Zelk            {summary(about, 'ms')}")
     return 0

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <valgrind/callgrind.h>
+
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -76,18 +78,19 @@ private:
 };
 
 #ifndef PROBE_ZELK
-// The same controls as the converter, built the plainest way Qt allows.
+// The same controls as the converter, with the same texts, built the plainest way Qt allows.
 class BareWindow : public QMainWindow
 {
 public:
     BareWindow()
     {
-        setWindowTitle(QStringLiteral("Bare"));
+        setWindowTitle(QStringLiteral("Zelk"));
         auto *client = new QWidget(this);
         client->setFixedSize(313, 121);
         setCentralWidget(client);
+        const char *captions[] = {"&Hexadecimal:", "&Decimal:", "&Octadecimal:", "&Binary:"};
         for (int row = 0; row < 4; ++row) {
-            auto *label = new QLabel(QStringLiteral("&Label:"), client);
+            auto *label = new QLabel(QString::fromLatin1(captions[row]), client);
             label->setGeometry(8, 8 + 24 * row, 65, 17);
             auto *edit = new QLineEdit(QStringLiteral("0"), client);
             edit->setGeometry(80, 8 + 24 * row, 177, 19);
@@ -96,9 +99,9 @@ public:
         auto *button = new QPushButton(QStringLiteral("&CE"), client);
         button->setGeometry(264, 8, 41, 25);
         QMenu *menu = menuBar()->addMenu(QStringLiteral("&Menu"));
-        menu->addAction(QStringLiteral("&About"));
+        menu->addAction(QStringLiteral("&About Zelk"));
         menu->addSeparator();
-        menu->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+        menu->addAction(QStringLiteral("E&xit Zelk"), this, &QWidget::close);
     }
 };
 #endif
@@ -112,6 +115,8 @@ int main(int argc, char *argv[])
 
     FirstPaint shown([](QObject *window) { return !qobject_cast<QDialog *>(window); },
                      [&](QWidget *) {
+                         // Under callgrind, the instructions from exec to here go in one dump.
+                         CALLGRIND_DUMP_STATS_AT("first paint");
                          std::printf("first_paint_ns=%lld vmhwm_kib=%ld\n", nowNs(),
                                      peakResidentKiB());
                          std::fflush(stdout);

@@ -47,6 +47,11 @@ QFont dialogFont()
     font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
                       QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Tahoma")});
     font.setPointSize(8);
+    // Every text the window shows is digits and Latin letters, which this one font has: it
+    // needs neither shaping nor fallback fonts. Laying out the text of each rewritten field is
+    // most of a keystroke's cost, and shaping was most of that; looking up fallback fonts was a
+    // tenth of start-up.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
     return font;
 }
 

@@ -48,11 +48,6 @@ NumberField::NumberField(Field field, QWidget *parent)
     , field_(field)
 {
     setMaxLength(kCapacity);
-    // Digits need no shaping: laying out the text of each rewritten field is most of a
-    // keystroke's cost, and shaping is most of that. Family and size still come from the window.
-    QFont digits;
-    digits.setStyleStrategy(QFont::PreferNoShaping);
-    setFont(digits);
 }
 
 bool NumberField::event(QEvent *event)

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb xauth python3
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev valgrind xvfb xauth python3
 
 quick=false
 [ "${1:-}" = "--quick" ] && quick=true
