@@ -20,6 +20,8 @@ namespace zelk {
 namespace {
 
 const QString kOverflowMessage = QStringLiteral("OVERFLOW - Press CE to continue");
+// What a screen reader says when CE or Escape has cleared the converter.
+const QString kClearedAnnouncement = QStringLiteral("Cleared");
 
 struct FieldLayout
 {
@@ -263,7 +265,7 @@ void Form1::updateStuff(std::int16_t bfn)
     } catch (const ConversionError &failure) {
         if (failure.code() == FailureCode::Overflow) {
             of = true;
-            s->showLine(kOverflowMessage);
+            showOverflow();
             return;
         }
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Zelk"),
@@ -279,7 +281,7 @@ void Form1::poo()
 {
     beep();
     writeZeros();
-    s->showLine(kOverflowMessage);
+    showOverflow();
 }
 
 void Form1::btnCE_Click()
@@ -288,6 +290,7 @@ void Form1::btnCE_Click()
     writeZeros();
     of = false;
     s->clear();
+    s->announce(kClearedAnnouncement);
 }
 
 NumberField *Form1::field(Field field) const
@@ -304,6 +307,14 @@ void Form1::writeZeros()
 {
     for (NumberField *field : fields_)
         field->setText(QStringLiteral("0"));
+}
+
+// The overflow line, which a screen reader also speaks at once: the lock, and each key it
+// refuses, must be heard without looking.
+void Form1::showOverflow()
+{
+    s->showLine(kOverflowMessage);
+    s->announce(kOverflowMessage);
 }
 
 void Form1::beep()

@@ -69,6 +69,7 @@ private:
     NumberField *field(Field field) const;
     void write(Field field, const std::string &text);
     void writeZeros();
+    void showOverflow();
     void beep();
 
     std::array<NumberField *, 4> fields_{}; // Text1 ... Text4, by field number - 1

@@ -1,5 +1,7 @@
 #include "numberfield.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -41,6 +43,106 @@ QString typedText(const QKeyEvent &key)
     }
 }
 
+// What a screen reader reads of a field: its name, its whole text, cursor and selection. Qt's
+// own line-edit interface reports an empty run of text attributes, from which screen readers
+// speak nothing or the value one digit short. Text comes in only through the key handler, so
+// this interface edits nothing.
+class AccessibleNumberField : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit AccessibleNumberField(NumberField *field)
+        : QAccessibleWidget(field, QAccessible::EditableText)
+    { }
+
+    NumberField *field() const { return static_cast<NumberField *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.selectableText = true;
+        state.hasPopup = true; // its context menu
+        return state;
+    }
+
+    // One run without attributes over the whole text.
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    int characterCount() const override { return int(field()->text().size()); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return field()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index == 0 && field()->hasSelectedText()) {
+            *startOffset = field()->selectionStart();
+            *endOffset = field()->selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        if (index == 0)
+            field()->setSelection(startOffset, endOffset - startOffset);
+    }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            field()->deselect();
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        // Measured from the cursor, which knows how far the text is scrolled.
+        const QString &text = field()->text();
+        const QFontMetrics metrics = field()->fontMetrics();
+        const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.x() + metrics.horizontalAdvance(text, offset)
+                - metrics.horizontalAdvance(text, field()->cursorPosition());
+        const QRect rect(x, cursor.y(), metrics.horizontalAdvance(text.mid(offset, 1)),
+                         cursor.height());
+        return QRect(field()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int) override { field()->setCursorPosition(startIndex); }
+};
+
+QAccessibleInterface *accessibleNumberField(const QString &, QObject *object)
+{
+    if (auto *field = qobject_cast<NumberField *>(object))
+        return new AccessibleNumberField(field);
+    return nullptr;
+}
+
 } // namespace
 
 NumberField::NumberField(Field field, QWidget *parent)
@@ -48,6 +150,16 @@ NumberField::NumberField(Field field, QWidget *parent)
     , field_(field)
 {
     setMaxLength(kCapacity);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleNumberField);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // An interface asked for while the line edit was being built is the plain line edit's;
+    // the next question gets this field's own.
+    QAccessibleInterface *early = QAccessible::queryAccessibleInterface(this);
+    if (!dynamic_cast<AccessibleNumberField *>(early))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
 }
 
 bool NumberField::event(QEvent *event)

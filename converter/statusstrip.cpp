@@ -8,12 +8,20 @@ namespace zelk {
 
 namespace {
 
+class Announcement : public QWidget
+{
+public:
+    using QWidget::QWidget;
+};
+
 // Assistive technology is told the strip is a status bar, which screen readers can read out
-// on request.
+// on request; its announcement is a notification, which they speak as soon as it shows.
 QAccessibleInterface *accessibleStatusStrip(const QString &, QObject *object)
 {
     if (auto *strip = qobject_cast<StatusStrip *>(object))
         return new QAccessibleWidget(strip, QAccessible::StatusBar);
+    if (auto *announcement = dynamic_cast<Announcement *>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     return nullptr;
 }
 
@@ -29,6 +37,12 @@ StatusStrip::StatusStrip(QWidget *parent)
     Q_UNUSED(factoryInstalled);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAccessibleName(QStringLiteral("Status"));
+    // It paints nothing and takes no input; one pixel, so that it counts as on the screen.
+    announcement_ = new Announcement(this);
+    announcement_->setObjectName(QStringLiteral("announcement"));
+    announcement_->setGeometry(0, 0, 1, 1);
+    announcement_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcement_->hide();
 }
 
 void StatusStrip::clear()
@@ -39,6 +53,14 @@ void StatusStrip::clear()
 void StatusStrip::showLine(const QString &line)
 {
     setLine(line);
+}
+
+void StatusStrip::announce(const QString &text)
+{
+    // Screen readers speak a notification when it starts to show.
+    announcement_->hide();
+    announcement_->setAccessibleName(text);
+    announcement_->show();
 }
 
 void StatusStrip::setLine(const QString &line)

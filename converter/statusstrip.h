@@ -1,5 +1,6 @@
 // The strip along the bottom of the converter window. It keeps the line printed on it and
-// draws it again whenever it is repainted.
+// draws it again whenever it is repainted. What the converter must tell a screen reader user at
+// once (the overflow, the reset, the clearing) it also announces.
 #pragma once
 
 #include <QFrame>
@@ -17,6 +18,8 @@ public:
     void clear();
     // Clears the strip and prints one line at its top-left corner.
     void showLine(const QString &line);
+    // Has screen readers speak the text now, whatever has the focus. Nothing is shown.
+    void announce(const QString &text);
 
     const QString &text() const { return line_; }
 
@@ -27,6 +30,7 @@ private:
     void setLine(const QString &line);
 
     QString line_;
+    QWidget *announcement_; // an invisible notification, shown anew for each announcement
 };
 
 } // namespace zelk

@@ -484,10 +484,7 @@ void Form1Test::paste()
     QFETCH(QString, clipboard);
     QFETCH(Texts, expected);
     QSignalSpy beeps(form_, &Form1::beeped);
-    QApplication::clipboard()->setText(clipboard);
-    field(target)->setFocus();
-    QTest::keyClick(field(target), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field(target), Qt::Key_V, Qt::ControlModifier);
+    converter_.pasteInto(target, clipboard);
     if (expected.hex.isEmpty()) {
         QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
         QCOMPARE(beeps.count(), 1);
@@ -640,10 +637,23 @@ void Form1Test::statusStripKeepsItsLine()
 
 void Form1Test::screenReaderSeesNamesAndStatus()
 {
+    // Each field is read by its name and its whole value: one run of text attributes over all
+    // of it, wherever the screen reader asks.
     const QStringList names{"Hexadecimal", "Decimal", "Octadecimal", "Binary"};
+    replaceWith(2, "255");
+    const QStringList values{"FF", "255", "377", "11111111"};
     for (int number = 1; number <= 4; ++number) {
         QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(field(number));
         QCOMPARE(a11y->text(QAccessible::Name), names[number - 1]);
+        QCOMPARE(a11y->text(QAccessible::Value), values[number - 1]);
+        QAccessibleTextInterface *text = a11y->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), values[number - 1]);
+        for (int offset : {0, 1, int(values[number - 1].size())}) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(0, int(values[number - 1].size())));
+        }
     }
     QWidget *strip = form_->findChild<QWidget *>("s");
     QAccessibleInterface *status = QAccessible::queryAccessibleInterface(strip);
