@@ -1,13 +1,23 @@
 #include "form2.h"
 
+#include "programicon.h"
 #include "twips.h"
 #include "version.h"
 #include "versiontext.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QUrl>
@@ -18,6 +28,130 @@ namespace {
 
 const QColor kLinkBlue(0, 0, 255);
 const QColor kLinkRed(255, 0, 0);
+// The least contrast of the link's text against the window (WCAG's for normal text).
+constexpr double kReadableContrast = 4.5;
+
+// The banner: a picture that takes the focus when the window opens.
+class Banner : public QFrame
+{
+public:
+    using QFrame::QFrame;
+};
+
+// The link to the maker's site: reached by Tab, opened by a click, Enter or Space.
+class LinkLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> activate;
+};
+
+// Screen readers announce the banner as a picture and the link as a link they can follow.
+class AccessibleLink : public QAccessibleWidget
+{
+public:
+    explicit AccessibleLink(LinkLabel *link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    { }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<LinkLabel *>(widget())->activate();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// An interface asked for while a control was being built is its base class's; the next question
+// after this gets the control's own.
+void forgetEarlyInterface(QWidget *control)
+{
+    QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
+}
+
+QAccessibleInterface *accessibleAboutControl(const QString &, QObject *object)
+{
+    if (auto *banner = dynamic_cast<Banner *>(object))
+        return new QAccessibleWidget(banner, QAccessible::Graphic);
+    if (auto *link = dynamic_cast<LinkLabel *>(object))
+        return new AccessibleLink(link);
+    return nullptr;
+}
+
+double luminance(const QColor &colour)
+{
+    auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// The link's colour as it is shown on the background: exactly as given on a light window, and
+// on a dark one the same hue made light enough to read.
+QColor readableOn(const QColor &colour, const QColor &background)
+{
+    if (background.lightnessF() >= 0.5)
+        return colour;
+    QColor lighter = colour.toHsl();
+    while (contrast(lighter, background) < kReadableContrast && lighter.lightnessF() < 1.0)
+        lighter.setHslF(colour.hslHueF(), colour.hslSaturationF(),
+                        std::min(1.0, lighter.lightnessF() + 0.01));
+    return lighter.toRgb();
+}
+
+// A ring around whichever control of the window has the keyboard focus: the banner, the notice
+// and the link show none by themselves, and the style's own mark on a button is faint.
+class FocusRing : public QWidget
+{
+public:
+    explicit FocusRing(QWidget *window)
+        : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget *, QWidget *now) { follow(now); });
+    }
+
+    void follow(QWidget *control)
+    {
+        QWidget *window = parentWidget();
+        if (!control || control->window() != window) {
+            hide();
+            return;
+        }
+        setGeometry(
+                QRect(control->mapTo(window, QPoint()), control->size()).adjusted(-2, -2, 2, 2));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
 
 const char kNotice[]
         = "Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of "
@@ -51,9 +185,14 @@ Form2::Form2(QWidget *owner)
     setWindowTitle(QStringLiteral("About Zelk"));
     // A tool window: small caption, no buttons on it, not in the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/zelk-32.png")));
+    setWindowIcon(programIcon());
     setFixedSize(px(5175), px(4575));
     setMouseTracking(true);
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleAboutControl);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     createControls();
     Form_Load();
 }
@@ -61,11 +200,14 @@ Form2::Form2(QWidget *owner)
 void Form2::Form_Load()
 {
     lblVersion->setText(versionText(kVersionMajor, kVersionMinor));
+    // Read out with its caption: a lone "1.01" says nothing.
+    lblVersion->setAccessibleName(QStringLiteral("Current Version: ") + lblVersion->text());
 }
 
 void Form2::createControls()
 {
-    auto *banner = new QFrame(this);
+    auto *banner = new Banner(this);
+    forgetEarlyInterface(banner);
     banner->setObjectName(QStringLiteral("Picture1"));
     banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     banner->setGeometry(twips(120, 120, 4935, 975));
@@ -95,6 +237,8 @@ void Form2::createControls()
     notice->setAlignment(Qt::AlignCenter);
     notice->moveCursor(QTextCursor::Start);
     notice->setAccessibleName(QStringLiteral("Notice"));
+    // Screen readers read a text box a line at a time; the notice is short enough to hear whole.
+    notice->setAccessibleDescription(QString::fromUtf8(kNotice));
     QPalette buttonFace = notice->palette();
     buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
     notice->setPalette(buttonFace);
@@ -110,6 +254,8 @@ void Form2::createControls()
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
+    // Screen readers read out a window's unattached labels of three words or more.
+    title->setAccessibleName(QStringLiteral("Calvenor Zelk number converter"));
 
     auto *copyright = new QLabel(QString::fromUtf8(kCopyright), this);
     copyright->setObjectName(QStringLiteral("Label2"));
@@ -134,10 +280,15 @@ void Form2::createControls()
     visit->setObjectName(QStringLiteral("Label7"));
     visit->setGeometry(twips(840, 3480, 1935, 255));
     visit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblWebsite = new QLabel(QString::fromLatin1(kWebsiteHost), this);
+    auto *link = new LinkLabel(QString::fromLatin1(kWebsiteHost), this);
+    link->activate = [this] { lblWebsite_Click(); };
+    forgetEarlyInterface(link);
+    lblWebsite = link;
     lblWebsite->setObjectName(QStringLiteral("lblWebsite"));
     lblWebsite->setGeometry(twips(3000, 3480, 1455, 210));
     lblWebsite->setMouseTracking(true);
+    // A link only a mouse could reach would shut keyboard users out.
+    lblWebsite->setFocusPolicy(Qt::StrongFocus);
     imgEmail
             = picture(QStringLiteral(":/pictures/envelope.png"), twips(4560, 3360, 480, 480), this);
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
@@ -161,7 +312,9 @@ void Form2::createControls()
         child->setAttribute(Qt::WA_NoMousePropagation);
 
     setTabOrder(Picture1, notice);
-    setTabOrder(notice, btnOK);
+    setTabOrder(notice, lblWebsite);
+    setTabOrder(lblWebsite, btnOK);
+    new FocusRing(this);
 }
 
 void Form2::showEvent(QShowEvent *event)
@@ -176,6 +329,13 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lblWebsite && event->type() == QEvent::MouseMove)
         setLinkColour(kLinkRed);
+    if (watched == lblWebsite && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            lblWebsite_Click();
+            return true; // Enter on the link follows it rather than pressing OK
+        }
+    }
     // A click is a left press and release over the same picture or text.
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -202,9 +362,18 @@ void Form2::makeNotRed()
 
 void Form2::setLinkColour(const QColor &colour)
 {
+    linkColour_ = colour;
     QPalette palette = lblWebsite->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText,
+                     readableOn(colour, this->palette().color(QPalette::Window)));
     lblWebsite->setPalette(palette);
+}
+
+void Form2::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && lblWebsite)
+        setLinkColour(linkColour_); // light or dark, the link stays readable
 }
 
 void Form2::lblWebsite_Click()

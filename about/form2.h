@@ -2,6 +2,7 @@
 // maker's web site.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 class QLabel;
@@ -21,6 +22,7 @@ public:
     explicit Form2(QWidget *owner);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -39,6 +41,7 @@ private:
     QLabel *imgWebsite = nullptr;
     QLabel *imgEmail = nullptr;
     QPushButton *btnOK = nullptr;
+    QColor linkColour_; // blue or red, as the pointer left it; shown readably on any palette
 };
 
 } // namespace zelk

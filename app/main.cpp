@@ -7,6 +7,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELK_APP_ID));
+    QApplication::setFont(zelk::dialogFont());
     zelk::Form1 form1;
     form1.show();
     return app.exec();

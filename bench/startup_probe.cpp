@@ -127,6 +127,7 @@ int main(int argc, char *argv[])
 #ifdef PROBE_ZELK
     // As the program's main() does.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELK_APP_ID));
+    QApplication::setFont(zelk::dialogFont());
     zelk::Form1 window;
     long long aboutStart = 0;
     FirstPaint aboutShown(

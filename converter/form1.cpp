@@ -3,6 +3,7 @@
 #include "conversion.h"
 #include "form2.h"
 #include "numberfield.h"
+#include "programicon.h"
 #include "statusstrip.h"
 #include "twips.h"
 
@@ -42,7 +43,8 @@ constexpr std::array<FieldLayout, 4> kFieldLayout{{
         {Binary, "Label3", "&Binary:", "Binary", "Enter a binary amount here", 1200},
 }};
 
-// A dialog font small enough for the fixed layout, as on the systems the layout was made for.
+} // namespace
+
 QFont dialogFont()
 {
     QFont font;
@@ -57,8 +59,6 @@ QFont dialogFont()
     return font;
 }
 
-} // namespace
-
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -67,7 +67,7 @@ Form1::Form1(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/zelk-32.png")));
+    setWindowIcon(programIcon());
     setFont(dialogFont());
     createControls();
     createMenu();
@@ -145,6 +145,7 @@ void Form1::createControls()
 void Form1::createMenu()
 {
     QMenu *mnuMenu = menuBar()->addMenu(QStringLiteral("&Menu"));
+    mnuMenu->setAttribute(Qt::WA_WindowPropagation); // the window's font, though a window itself
     mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
     mnuAbout = mnuMenu->addAction(QStringLiteral("&About Zelk"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));

@@ -146,10 +146,13 @@ QAccessibleInterface *accessibleNumberField(const QString &, QObject *object)
 } // namespace
 
 NumberField::NumberField(Field field, QWidget *parent)
-    : QLineEdit(QStringLiteral("0"), parent)
+    : QLineEdit(parent)
     , field_(field)
 {
     setMaxLength(kCapacity);
+    // Laid out only now, in the window's font: text given to the line edit's constructor is
+    // laid out at once in the default font, which the window never shows.
+    setText(QStringLiteral("0"));
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleNumberField);
         return true;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Checks the sources' formatting; builds Zelk with warnings as errors and runs every test;
+# listens to the program through the Orca screen reader;
 # builds the Debian package, checks it with lintian and that two builds of it are identical;
 # fuzzes the conversions for a minute; measures the tests' coverage; runs each benchmark once;
 # then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
@@ -8,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" \
+    "${SCREEN_READER_PACKAGES[@]}"
 
 run_suite() {
     echo "== $1 build"
@@ -20,6 +22,8 @@ run_suite() {
 echo "== Formatting"
 bash scripts/format.sh --check
 run_suite dev
+echo "== What a screen reader user hears (Orca)"
+/usr/bin/python3 tests/accessibility/screenreader.py build/dev/app/zelk
 echo "== Debian package"
 bash scripts/package.sh
 echo "== The Debian package, built twice, is the same to the bit"

@@ -5,6 +5,7 @@
 #include "testmain.h"
 #include "versiontext.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cmath>
 #include <memory>
 
 using zelk::Form1;
@@ -61,6 +63,10 @@ private slots:
     void layoutAndFocus();
     void linkTurnsRedAndBlueAgain();
     void linksOpenTheirAddress();
+    void linkFollowedByKeyboard();
+    void screenReaderSeesWhatIsShown();
+    void linkReadableOnDarkWindows_data();
+    void linkReadableOnDarkWindows();
     void closingTheConverterClosesIt();
 
 private:
@@ -158,11 +164,18 @@ void Form2Test::layoutAndFocus()
         QCOMPARE(about->size(), QSize(345, 305));
         QVERIFY(about->windowFlags() & Qt::Tool);
         QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
+        // The banner, the notice, the link, OK; each shows that it has the focus.
         QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>("Picture1"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), about->findChild<QTextEdit *>("Text1"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>("btnOK"));
+        QList<QImage> shown{about->grab().toImage()};
+        for (const char *next : {"Text1", "lblWebsite", "btnOK", "Picture1"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>(next));
+            const QImage now = about->grab().toImage();
+            QVERIFY2(!shown.contains(now) || QLatin1String(next) == "Picture1", next);
+            shown << now;
+        }
+        QCOMPARE(shown.last(), shown.first());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
 
         for (const char *link : {"imgWebsite", "lblWebsite", "imgEmail"})
             QCOMPARE(about->findChild<QWidget *>(link)->cursor().shape(), Qt::PointingHandCursor);
@@ -204,6 +217,89 @@ void Form2Test::linksOpenTheirAddress()
     QCOMPARE(catcher_.opened,
              (QList<QUrl>{QUrl("https://calvenor.example/"), QUrl("https://calvenor.example/"),
                           QUrl("mailto:zelk@calvenor.example")}));
+}
+
+// The link is reached with Tab and followed with Enter or Space, and OK still takes Enter
+// everywhere else.
+void Form2Test::linkFollowedByKeyboard()
+{
+    inAbout([](QWidget *about) {
+        QWidget *link = about->findChild<QWidget *>("lblWebsite");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), link);
+        QTest::keyClick(link, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Space);
+        QVERIFY(about->isVisible());
+        QTest::keyClick(link, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK
+    });
+    QCOMPARE(catcher_.opened,
+             (QList<QUrl>{QUrl("https://calvenor.example/"), QUrl("https://calvenor.example/")}));
+}
+
+// What a screen reader finds: the banner as a picture, the version with its caption, the title
+// in words enough to be read out, the notice whole, the link as a link it can follow.
+void Form2Test::screenReaderSeesWhatIsShown()
+{
+    inAbout([](QWidget *about) {
+        auto a11y = [about](const char *name) {
+            return QAccessible::queryAccessibleInterface(about->findChild<QWidget *>(name));
+        };
+        QCOMPARE(a11y("Picture1")->role(), QAccessible::Graphic);
+        QCOMPARE(a11y("Picture1")->text(QAccessible::Name), QStringLiteral("Calvenor"));
+        QCOMPARE(a11y("lblVersion")->text(QAccessible::Name),
+                 QStringLiteral("Current Version: 1.01"));
+        QVERIFY(a11y("Label1")->text(QAccessible::Name).startsWith("Calvenor Zelk "));
+        QVERIFY(a11y("Text1")->text(QAccessible::Description).startsWith("Zelk is free to use"));
+        QAccessibleInterface *link = a11y("lblWebsite");
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QStringLiteral("calvenor.example"));
+        QVERIFY(link->state().focusable);
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        about->findChild<QPushButton *>("btnOK")->click();
+    });
+}
+
+// On a light window the link is exactly blue, and red under the pointer; on a dark one it takes
+// the same hues, light enough to read.
+void Form2Test::linkReadableOnDarkWindows_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("Breeze Dark") << QColor(0x31, 0x36, 0x3b);
+    QTest::newRow("Adwaita dark") << QColor(0x35, 0x35, 0x35);
+    QTest::newRow("black") << QColor(Qt::black);
+}
+
+void Form2Test::linkReadableOnDarkWindows()
+{
+    QFETCH(QColor, window);
+    auto luminance = [](const QColor &c) {
+        auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    auto contrast = [&](const QColor &text) {
+        return (luminance(text) + 0.05) / (luminance(window) + 0.05);
+    };
+    inAbout([&](QWidget *about) {
+        QPalette dark = about->palette();
+        dark.setColor(QPalette::Window, window);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        about->setPalette(dark);
+        QVERIFY2(contrast(linkColour(about)) >= 4.5, qPrintable(linkColour(about).name()));
+        QCOMPARE(linkColour(about).hslHue(), 240);
+        hoverOver(about, "lblWebsite");
+        QVERIFY2(contrast(linkColour(about)) >= 4.5, qPrintable(linkColour(about).name()));
+        QCOMPARE(linkColour(about).hslHue(), 0);
+
+        about->setPalette(QPalette(QColor(0xef, 0xef, 0xef))); // light again
+        QCOMPARE(linkColour(about), QColor(255, 0, 0));
+        hover(about, QPoint(about->width() - 3, about->height() - 3));
+        QCOMPARE(linkColour(about), QColor(0, 0, 255));
+        about->findChild<QPushButton *>("btnOK")->click();
+    });
 }
 
 void Form2Test::closingTheConverterClosesIt()

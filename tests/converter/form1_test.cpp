@@ -123,6 +123,12 @@ void Form1Test::windowLayout()
     for (const QAction *entry : menus[0]->menu()->actions())
         entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     QCOMPARE(entries, (QStringList{"&About Zelk", "-", "E&xit Zelk"}));
+    // The menu's popup is a window of its own, in the converter's font all the same.
+    QCOMPARE(menus[0]->menu()->font(), form_->font());
+    // Title and task bars find a sharp icon at each size they draw, on dense screens too.
+    const QList<QSize> sizes = form_->windowIcon().availableSizes();
+    for (int side : {16, 32, 48, 64, 96})
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
 }
 
 // Clipped captions are a defect even when everything else works.
@@ -160,14 +166,20 @@ void Form1Test::tabOrderAndAccessKeys()
         QCOMPARE(QApplication::focusWidget(), field(number));
     }
 
+    // Alt+C clears at once: a digit typed right after it stays, even once the button's
+    // animated press would have ended.
     typeInto(2, "42");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(texts(), (Texts{"0", "0", "0", "0"})); // a button's access key clicks it animated
+    QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    QTest::qWait(300);
+    QCOMPARE(texts(), (Texts{"5", "05", "5", "101"}));
 
     // Enter presses no button: it is a typed character no field keeps.
     typeInto(2, "7");
     QTest::keyClick(field(2), Qt::Key_Return);
-    QCOMPARE(texts(), (Texts{"7", "07", "7", "111"}));
+    QCOMPARE(texts(), (Texts{"39", "057", "71", "111001"}));
 }
 
 void Form1Test::typingRewritesTheOtherFields_data()

@@ -1,0 +1,245 @@
+#!/usr/bin/python3
+"""What a blind user hears: the real program under Debian's screen reader, Orca.
+
+Starts a private desktop (Xvfb, a session bus, openbox, the accessibility bus), Orca with its
+speech recorded from its debug log, and Zelk on it; drives the program with real key events
+(xdotool) and checks what Orca says after each step.
+
+Usage: screenreader.py ZELK_BINARY [--verbose]
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ORCA_WRAPPER = r'''
+import runpy, sys
+import orca.debug as debug
+printed = debug.println
+def println(*args, **kwargs):
+    printed(*args, **kwargs)
+    if debug.debugFile:
+        debug.debugFile.flush()
+debug.println = println
+sys.argv = ["orca"] + sys.argv[1:]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+'''
+
+# One line of Orca's log for each utterance: SPEECH OUTPUT: 'text'{voice settings}
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{[^{}]*\})?\s*$", re.MULTILINE)
+
+
+class Desktop:
+    """A headless desktop with Orca listening, torn down on exit."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="zelk-orca-")
+        os.chmod(self.folder, 0o700)
+        self.processes = []
+        self.env = dict(os.environ)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                     "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORMTHEME"):
+            self.env.pop(name, None)
+        self.env["XDG_RUNTIME_DIR"] = self.folder
+        self.env["HOME"] = self.folder
+        self.log = os.path.join(self.folder, "orca.log")
+
+    def start(self, *command, **options):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, start_new_session=True, **options)
+        self.processes.append(process)
+        return process
+
+    def wait_for(self, condition, what, seconds=30):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.1)
+        said = " | ".join(self.utterances()[-10:]) if hasattr(self, "log") else ""
+        raise AssertionError(f"gave up after {seconds} s waiting for {what}; Orca said: {said}")
+
+    def __enter__(self):
+        display = self.free_display()
+        self.start("Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp")
+        self.env["DISPLAY"] = display
+        self.wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"), "Xvfb")
+
+        bus = f"unix:path={self.folder}/bus"
+        self.start("dbus-daemon", "--session", "--nofork", "--address=" + bus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus
+        self.wait_for(lambda: os.path.exists(f"{self.folder}/bus"), "the session bus")
+        self.start("openbox", "--sm-disable")
+        self.start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
+        self.wait_for(self.accessibility_bus, "the accessibility bus")
+        subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+                        "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.Set",
+                        "org.a11y.Status", "IsEnabled", "<true>"],
+                       env=self.env, check=True, capture_output=True)
+        self.start("/usr/libexec/at-spi2-registryd")
+
+        prefs = os.path.join(self.folder, "orca-prefs")
+        os.mkdir(prefs)
+        self.env["SPEECHD_CMD"] = "/bin/false"  # no second speech server of Orca's own
+        self.start("/usr/bin/python3", "-c", ORCA_WRAPPER, "--debug-file", self.log, "-u", prefs)
+        self.wait_for(lambda: "Screen reader on" in " ".join(self.utterances()),
+                      'Orca saying "Screen reader on."', 60)
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        for process in self.processes:
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    @staticmethod
+    def free_display():
+        number = 70
+        while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+            number += 1
+        return f":{number}"
+
+    def accessibility_bus(self):
+        done = subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus",
+                               "--object-path", "/org/a11y/bus", "--method",
+                               "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True,
+                              text=True)
+        found = re.search(r"'(.*)'", done.stdout)
+        if done.returncode != 0 or not found:
+            return False
+        self.env["AT_SPI_BUS_ADDRESS"] = found.group(1)
+        return True
+
+    def utterances(self):
+        try:
+            with open(self.log, errors="replace") as log:
+                return SPOKEN.findall(log.read())
+        except FileNotFoundError:
+            return []
+
+    def settle(self, quiet=2.0, seconds=20):
+        """Waits until Orca has said nothing new for `quiet` seconds."""
+        deadline = time.monotonic() + seconds
+        size, since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            now = os.path.getsize(self.log) if os.path.exists(self.log) else 0
+            if now != size:
+                size, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+            time.sleep(0.1)
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], env=self.env, check=True)
+
+    def press(self, key, modifier=None):
+        """A key, or a chord held as a person holds it."""
+        if modifier:
+            self.xdotool("keydown", modifier)
+            time.sleep(0.15)
+            self.xdotool("key", key)
+            time.sleep(0.15)
+            self.xdotool("keyup", modifier)
+        else:
+            self.xdotool("key", key)
+
+
+class Listener:
+    """Runs steps against the desktop and records what Orca said after each."""
+
+    def __init__(self, desktop, verbose):
+        self.desktop = desktop
+        self.verbose = verbose
+        self.failures = []
+
+    def step(self, name, action, expected=(), unexpected=()):
+        before = len(self.desktop.utterances())
+        action()
+        self.desktop.settle()
+        said = self.desktop.utterances()[before:]
+        heard = " | ".join(said)
+        print(f"{name}: {heard}")
+        for phrase in expected:
+            if not any(phrase in line for line in said):
+                self.failures.append(f"{name}: expected to hear {phrase!r}; heard: {heard}")
+        for phrase in unexpected:
+            if any(phrase in line for line in said):
+                self.failures.append(f"{name}: did not expect {phrase!r}; heard: {heard}")
+        return said
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    verbose = "--verbose" in sys.argv
+    with Desktop() as desktop:
+        listen = Listener(desktop, verbose)
+        env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        # Qt 6.4 finds the accessibility bus through the session bus; given the address
+        # directly, it never registers the program there.
+        env.pop("AT_SPI_BUS_ADDRESS")
+        # The link asks the desktop to open an address (through xdg-open where there is one, else
+        # $BROWSER): record what is asked instead of starting a browser.
+        opened = os.path.join(desktop.folder, "opened")
+        opener = os.path.join(desktop.folder, "bin", "xdg-open")
+        os.makedirs(os.path.dirname(opener))
+        with open(opener, "w") as script:
+            script.write(f'#!/bin/sh\necho "$1" >> {opened}\n')
+        os.chmod(opener, 0o755)
+        env["PATH"] = os.path.dirname(opener) + ":" + env["PATH"]
+        env["BROWSER"] = opener
+        zelk = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, start_new_session=True)
+        desktop.processes.append(zelk)
+
+        listen.step("starts", lambda: desktop.wait_for(
+            lambda: "Hexadecimal" in " ".join(desktop.utterances()), "the hexadecimal field", 30),
+            expected=["Hexadecimal"])
+        listen.step("types 255 in Decimal", lambda: (desktop.press("d", "alt"),
+                                                     desktop.xdotool("type", "--delay", "150", "255")))
+        listen.step("Tab to Octadecimal", lambda: desktop.press("Tab"),
+                    expected=["Octadecimal", "377"], unexpected=["37 selected"])
+        listen.step("where am I", lambda: desktop.press("KP_Enter"), expected=["377"])
+        listen.step("types a tenth 9 into Decimal", lambda: (
+            desktop.press("d", "alt"), desktop.press("ctrl+a"),
+            desktop.xdotool("type", "--delay", "150", "9999999999")),
+            expected=["OVERFLOW - Press CE to continue"])
+        listen.step("a key while locked", lambda: desktop.press("5"),
+                    expected=["OVERFLOW - Press CE to continue"])
+        listen.step("Escape", lambda: desktop.press("Escape"), expected=["Cleared"])
+        listen.step("Alt+C, then 7 at once", lambda: (desktop.press("c", "alt"), desktop.press("7")),
+                    expected=["Cleared"])
+        listen.step("where am I: the 7 stayed", lambda: desktop.press("KP_Enter"), expected=["07"])
+        listen.step("opens About", lambda: (desktop.press("m", "alt"), desktop.press("a")),
+                    expected=["About Zelk", "Calvenor Zelk", "Current Version: 1.01"])
+        listen.step("Tab to the notice", lambda: desktop.press("Tab"),
+                    expected=["Notice", "check the numbers that matter to you"])
+        listen.step("Tab to the link", lambda: desktop.press("Tab"),
+                    expected=["calvenor.example link"])
+        listen.step("Enter on the link", lambda: desktop.press("Return"))
+        desktop.wait_for(lambda: os.path.exists(opened), "the link to ask for the maker's site", 10)
+        with open(opened) as asked:
+            if asked.read().split() != ["https://calvenor.example/"]:
+                listen.failures.append("Enter on the link did not ask for https://calvenor.example/")
+        listen.step("Tab to OK and press it", lambda: (desktop.press("Tab"), desktop.press("Return")),
+                    expected=["Zelk frame"])
+
+    if listen.failures:
+        print("\n".join(["", "What a screen reader user did not hear:"] + listen.failures))
+        return 1
+    print("Orca spoke every step as expected.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
