@@ -227,10 +227,13 @@ def main():
         listen.step("Tab to the link", lambda: desktop.press("Tab"),
                     expected=["calvenor.example link"])
         listen.step("Enter on the link", lambda: desktop.press("Return"))
-        desktop.wait_for(lambda: os.path.exists(opened), "the link to ask for the maker's site", 10)
-        with open(opened) as asked:
-            if asked.read().split() != ["https://calvenor.example/"]:
-                listen.failures.append("Enter on the link did not ask for https://calvenor.example/")
+        try:
+            desktop.wait_for(lambda: os.path.exists(opened), "Enter on the link to open it", 10)
+            with open(opened) as asked:
+                if asked.read().split() != ["https://calvenor.example/"]:
+                    listen.failures.append("Enter on the link did not open https://calvenor.example/")
+        except AssertionError as failure:
+            listen.failures.append(str(failure))
         listen.step("Tab to OK and press it", lambda: (desktop.press("Tab"), desktop.press("Return")),
                     expected=["Zelk frame"])
 
