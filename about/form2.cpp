@@ -266,7 +266,8 @@ void Form2::createControls()
     line(2400, 2760, 5040, 2760, this);
     auto *versionCaption = new QLabel(QStringLiteral("Current Version:"), this);
     versionCaption->setObjectName(QStringLiteral("Label4"));
-    versionCaption->setGeometry(twips(2400, 2880, 1215, 255));
+    // Both captions reach to their neighbour, as the converter's do, for wider dialog fonts.
+    versionCaption->setGeometry(twips(2400, 2880, 4080 - 2400, 255));
     lblVersion = new QLabel(QStringLiteral("00.00"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(twips(4080, 2880, 975, 255));
@@ -278,7 +279,7 @@ void Form2::createControls()
     imgWebsite->setAccessibleName(QStringLiteral("Visit the Calvenor Website"));
     auto *visit = new QLabel(QStringLiteral("Visit the Calvenor Website:"), this);
     visit->setObjectName(QStringLiteral("Label7"));
-    visit->setGeometry(twips(840, 3480, 1935, 255));
+    visit->setGeometry(twips(600, 3480, 840 + 1935 - 600, 255));
     visit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *link = new LinkLabel(QString::fromLatin1(kWebsiteHost), this);
     link->activate = [this] { lblWebsite_Click(); };

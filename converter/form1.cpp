@@ -48,8 +48,16 @@ constexpr std::array<FieldLayout, 4> kFieldLayout{{
 QFont dialogFont()
 {
     QFont font;
+#ifdef Q_OS_WIN
+    // The dialog font the layout was measured in, as every Windows has it; Tahoma, the later
+    // dialog font, is wider and would clip the captions at this size.
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"),
+                      QStringLiteral("Tahoma")});
+#else
+    // Elsewhere a narrow font of the same measure.
     font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
                       QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Tahoma")});
+#endif
     font.setPointSize(8);
     // Every text the window shows is digits and Latin letters, which this one font has: it
     // needs neither shaping nor fallback fonts. Laying out the text of each rewritten field is
@@ -92,7 +100,10 @@ void Form1::createControls()
         auto *label = new QLabel(QString::fromLatin1(row.caption), client);
         label->setObjectName(QString::fromLatin1(row.labelName));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(twips(120, row.top, 975, 255));
+        // Right-aligned, the caption ends where the layout puts it; its box reaches into the
+        // margin so that a wider dialog font (Tahoma, where the layout's own font is missing)
+        // is not clipped.
+        label->setGeometry(twips(0, row.top, 120 + 975, 255));
 
         auto *field = new NumberField(row.field, client);
         field->setObjectName(QStringLiteral("Text%1").arg(row.field));

@@ -98,7 +98,7 @@ void Form1Test::cleanup()
 void Form1Test::startsEmptyAndIdle()
 {
     QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
-    QCOMPARE(status(), QString());
+    QCOMPARE(converter_.statusAtStart(), QString());
     QCOMPARE(form_->sourceField(), zelk::NoField);
     QVERIFY(!form_->updatePending());
     QVERIFY(!form_->locked());

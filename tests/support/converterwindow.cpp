@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace zelk::testing {
@@ -68,10 +71,14 @@ char *toString(const Texts &texts)
 
 bool ConverterUnderTest::start()
 {
+    // On a real window system the pointer is real too: park it where no window opens, so that
+    // the new window starts with no hint in its status strip.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     form_ = std::make_unique<Form1>();
     form_->show();
     if (!QTest::qWaitForWindowActive(form_.get()))
         return false;
+    statusAtStart_ = statusLine(form_.get());
     // A move to where the pointer already is reports nothing: start each test elsewhere.
     QTest::mouseMove(form_.get(), QPoint(0, 0));
     watchdog_ = std::make_unique<ModalWatchdog>();

@@ -50,6 +50,8 @@ public:
     QString finish();
 
     Form1 *form() const { return form_.get(); }
+    // The status line when the window had just become active, before any move of the pointer.
+    const QString &statusAtStart() const { return statusAtStart_; }
     QLineEdit *field(int number) const { return numberField(form_.get(), number); }
     QString status() const { return statusLine(form_.get()); }
     Texts texts() const { return textsOf(form_.get()); }
@@ -69,6 +71,7 @@ public:
 private:
     std::unique_ptr<Form1> form_;
     std::unique_ptr<ModalWatchdog> watchdog_;
+    QString statusAtStart_;
 };
 
 } // namespace zelk::testing

@@ -1,0 +1,93 @@
+; The Zelk installer, built with NSIS by makensis. Defines given by the build:
+;   VERSION (1.1.0.0), VERSION_TEXT (1.01), STAGE (the folder with zelk.exe, LICENSE.txt and
+;   README.txt), OUTFILE.
+; It installs for the current user (the default, no administrator needed) or for all users
+; (/AllUsers), adds a Start menu shortcut and an entry in Apps and Features, and takes /S for a
+; silent install. The uninstaller removes everything it installed, and takes /S too.
+
+Unicode true
+SetCompressor /SOLID lzma
+
+!define APP "Zelk"
+!define PUBLISHER "Calvenor"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelk"
+
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_INSTDIR "${APP}"
+!define MULTIUSER_USE_PROGRAMFILES64
+; Where the uninstaller learns for whom Zelk was installed.
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
+!include MultiUser.nsh
+!include MUI2.nsh
+!include x64.nsh
+
+Name "${APP} ${VERSION_TEXT}"
+OutFile "${OUTFILE}"
+BrandingText "${PUBLISHER}"
+VIProductVersion "${VERSION}"
+VIAddVersionKey /LANG=1033 ProductName "${APP}"
+VIAddVersionKey /LANG=1033 CompanyName "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 FileDescription "${APP} ${VERSION_TEXT} installer"
+VIAddVersionKey /LANG=1033 FileVersion "${VERSION_TEXT}"
+VIAddVersionKey /LANG=1033 ProductVersion "${VERSION_TEXT}"
+VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) 2026 ${PUBLISHER}"
+
+!define MUI_ICON "${STAGE}\zelk.ico"
+!define MUI_UNICON "${STAGE}\zelk.ico"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\zelk.exe"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Function .onInit
+    ${If} ${RunningX64}
+        SetRegView 64
+    ${EndIf}
+    !insertmacro MULTIUSER_INIT
+FunctionEnd
+
+Function un.onInit
+    ${If} ${RunningX64}
+        SetRegView 64
+    ${EndIf}
+    !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
+Section "Zelk"
+    SetOutPath "$INSTDIR"
+    File "${STAGE}\zelk.exe"
+    File "${STAGE}\LICENSE.txt"
+    File "${STAGE}\README.txt"
+    WriteUninstaller "$INSTDIR\Uninstall.exe"
+    CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\zelk.exe" "" "$INSTDIR\zelk.exe" 0
+
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APP}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION_TEXT}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "https://calvenor.example/"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zelk.exe,0"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallMode" "$MultiUser.InstallMode"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe" /$MultiUser.InstallMode'
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /$MultiUser.InstallMode /S'
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+    Delete "$INSTDIR\zelk.exe"
+    Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\README.txt"
+    Delete "$INSTDIR\Uninstall.exe"
+    RMDir "$INSTDIR"
+    Delete "$SMPROGRAMS\${APP}.lnk"
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+SectionEnd

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs the window tests built for Windows on Qt's real Windows platform under Wine, on the
+# display in $DISPLAY, with a window manager that gives the focus back when a dialog closes, as
+# Windows does. The model-based test runs shorter sequences here.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+export QT_QPA_PLATFORM=windows ZELK_MODEL_EVENTS=${ZELK_MODEL_EVENTS:-150}
+failed=()
+for test in form1_test form2_test hostile_test model_test session_test; do
+    log=build/windows/$test.windows-platform.log
+    bash tests/windows/wine-run.sh "build/windows/bin/$test.exe" >"$log" 2>&1 || failed+=("$test")
+    # What passed is one line each; failures come whole.
+    grep -E '^(FAIL|XPASS|Totals|   )' "$log" | sed "s/^/  $test: /" || true
+done
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "Failed on the Windows platform under Wine: ${failed[*]}" >&2
+    exit 1
+fi
+echo "Every window test passed on the Windows platform under Wine."

@@ -1,0 +1,26 @@
+# Sourced by the Windows tests: Wine set up as a Windows machine for Zelk.
+
+export WINEDEBUG=${WINEDEBUG:--all}
+# No prompts to install Wine's .NET or browser engine: Zelk needs neither.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+# Makes a Wine prefix at $WINEPREFIX unless there is one, with Windows' dialog font Tahoma
+# installed as Windows has it (Debian keeps Wine's copy outside the prefix, where programs do
+# not find it). Wine has no Microsoft Sans Serif, so Zelk shows Tahoma here.
+prepare_wine_prefix() {
+    [ -f "$WINEPREFIX/.zelk-ready" ] && return 0
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    wineboot --init </dev/null >/dev/null 2>&1
+    local fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+    local file name
+    for file in tahoma tahomabd; do
+        cp "/usr/share/wine/fonts/$file.ttf" "$WINEPREFIX/drive_c/windows/Fonts/"
+    done
+    for name in 'Tahoma:tahoma' 'Tahoma Bold:tahomabd'; do
+        wine reg add "$fonts" /v "${name%%:*} (TrueType)" /d "${name#*:}.ttf" /f \
+            </dev/null >/dev/null 2>&1
+    done
+    # Fonts are read when Wine starts.
+    wineserver -k 2>/dev/null || true
+    touch "$WINEPREFIX/.zelk-ready"
+}
