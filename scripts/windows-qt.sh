@@ -36,34 +36,34 @@ fi
 # A build cut short (a session or CI run ended) goes on where it stopped.
 work=$cache/work-$key
 if [ ! -f "$work/build/build.ninja" ]; then
-rm -rf "$work"
-mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/sources.list.d"
+    rm -rf "$work"
+    mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/sources.list.d"
 
-# A private apt configuration that asks the machine's own Debian archive for source packages,
-# so the system's configuration is left as it is.
-{
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -e "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" && echo
-    done
-} > "$work/apt/sources.list.d/source.sources"
-{ [ -f /etc/apt/sources.list ] && sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list; } \
-    > "$work/apt/sources.list" || true
-apt_private=(-o Dir::Etc::sourcelist="$work/apt/sources.list"
-             -o Dir::Etc::sourceparts="$work/apt/sources.list.d"
-             -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt"
-             -o Debug::NoLocking=1)
-echo "== Windows Qt: fetching Debian's source of qt6-base $qt_version" >&2
-apt-get "${apt_private[@]}" -qq update >&2
-(cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$qt_version" >&2)
-dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >&2
+    # A private apt configuration that asks the machine's own Debian archive for source packages,
+    # so the system's configuration is left as it is.
+    {
+        for file in /etc/apt/sources.list.d/*.sources; do
+            [ -e "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" && echo
+        done
+    } > "$work/apt/sources.list.d/source.sources"
+    { [ -f /etc/apt/sources.list ] && sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list; } \
+        > "$work/apt/sources.list" || true
+    apt_private=(-o Dir::Etc::sourcelist="$work/apt/sources.list"
+                 -o Dir::Etc::sourceparts="$work/apt/sources.list.d"
+                 -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt"
+                 -o Debug::NoLocking=1)
+    echo "== Windows Qt: fetching Debian's source of qt6-base $qt_version" >&2
+    apt-get "${apt_private[@]}" -qq update >&2
+    (cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$qt_version" >&2)
+    dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >&2
 
-echo "== Windows Qt: configuring" >&2
-mkdir -p "$work/build"
-(cd "$work/build" && "$work/src/configure" -prefix "$prefix" "${options[@]}" \
-    -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
-    -qt-host-path /usr -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) \
-    || { tail -n 40 "$work/configure.log" >&2; echo "The Windows Qt did not configure; see $work/configure.log" >&2; exit 1; }
+    echo "== Windows Qt: configuring" >&2
+    mkdir -p "$work/build"
+    (cd "$work/build" && "$work/src/configure" -prefix "$prefix" "${options[@]}" \
+        -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
+        -qt-host-path /usr -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) \
+        || { tail -n 40 "$work/configure.log" >&2; echo "The Windows Qt did not configure; see $work/configure.log" >&2; exit 1; }
 fi
 
 echo "== Windows Qt: building (about half an hour on two cores)" >&2

@@ -5,7 +5,8 @@
 ; (/AllUsers), adds a Start menu shortcut and an entry in Apps and Features, and takes /S for a
 ; silent install. The uninstaller removes everything it installed, and takes /S too.
 
-Unicode true
+; zelk.exe is a 64-bit program; so is its installer.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define APP "Zelk"
@@ -15,6 +16,7 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
 !define MULTIUSER_INSTALLMODE_INSTDIR "${APP}"
 !define MULTIUSER_USE_PROGRAMFILES64
 ; Where the uninstaller learns for whom Zelk was installed.
