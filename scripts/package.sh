@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package build/release/zelk_<version>_<arch>.deb and checks it with lintian.
+# Builds the Debian package build/release/zelk_<version>_<arch>.deb and checks it with lintian;
+# then, unless given --deb-only, zelk.exe with its portable zip and installer for Windows
+# (build/windows/, see scripts/windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -19,3 +21,4 @@ echo "Built $deb ($(stat -c %s "$deb") bytes)"
 dpkg-deb --field "$deb" Depends Recommends
 lintian --fail-on error "$deb"
 bash tests/packaging/deb_fields.sh "$deb"
+[ "${1:-}" = "--deb-only" ] || bash scripts/windows.sh --no-tests

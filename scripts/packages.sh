@@ -28,7 +28,8 @@ TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream binutils-min
 SCREEN_READER_PACKAGES=(xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0 openbox orca
                         speech-dispatcher)
 # What building Zelk for Windows and testing it under Wine adds.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils googletest nsis wine wine64 xvfb
-                  xauth xdotool openbox xclip imagemagick)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-utils googletest nsis
+                  wine wine64 fonts-wine xvfb xauth xdotool openbox xclip imagemagick
+                  tesseract-ocr tesseract-ocr-eng python3)
 # What building and checking the Debian package adds.
 PACKAGE_PACKAGES=(dpkg-dev lintian file)

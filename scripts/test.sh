@@ -2,6 +2,7 @@
 # Checks the sources' formatting; builds Zelk with warnings as errors and runs every test;
 # listens to the program through the Orca screen reader;
 # builds the Debian package, checks it with lintian and that two builds of it are identical;
+# builds zelk.exe for Windows (and, once, the static Qt it needs) and tests it under Wine;
 # fuzzes the conversions for a minute; measures the tests' coverage; runs each benchmark once;
 # then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
 # test once more.
@@ -25,9 +26,11 @@ run_suite dev
 echo "== What a screen reader user hears (Orca)"
 /usr/bin/python3 tests/accessibility/screenreader.py build/dev/app/zelk
 echo "== Debian package"
-bash scripts/package.sh
+bash scripts/package.sh --deb-only
 echo "== The Debian package, built twice, is the same to the bit"
 bash tests/packaging/reproducible_deb.sh
+echo "== Windows: zelk.exe, its zip and installer, and every test under Wine"
+bash scripts/windows.sh
 echo "== Differential fuzzing of the conversions"
 bash scripts/fuzz.sh 30
 echo "== Coverage"

@@ -21,7 +21,8 @@ cmake --build --preset windows
 
 exe=build/windows/bin/zelk.exe
 echo "== zelk.exe: $(stat -c %s "$exe") bytes; the DLLs it needs:"
-imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort -u)
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | sort -u)
 echo "$imports" | sed 's/^/  /'
 # Only what every Windows has: the system's own DLLs, no compiler or Qt runtime.
 unexpected=$(grep -viE '^(kernel32|shcore|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|winmm|imm32|uxtheme|dwmapi|d3d9|d3d11|d2d1|dwrite|dxgi|shlwapi|version|ws2_32|netapi32|userenv|uuid|wtsapi32|setupapi|winspool\.drv|msvcrt|comctl32|authz|mpr|crypt32|bcrypt|ntdll|api-ms-win-[a-z0-9-]+)\.dll$' <<<"$imports" || true)
@@ -29,13 +30,14 @@ if [ -n "$unexpected" ]; then
     echo "zelk.exe needs DLLs that Windows does not have: $unexpected" >&2
     exit 1
 fi
-x86_64-w64-mingw32-objdump -p "$exe" | grep -q 'Subsystem.*(Windows GUI)' \
+grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" \
     || { echo "zelk.exe is not a GUI program" >&2; exit 1; }
 ls -l build/windows/zelk-*-windows-x64.zip build/windows/zelk-*-windows-x64-setup.exe
 
 $tests || exit 0
 echo "== The tests, built for Windows, under Wine on the offscreen platform"
 ctest --preset windows
+WINEPREFIX=$PWD/build/windows/wineprefix wineserver -k 2>/dev/null || true
 echo "== The window tests under Wine on the real Windows platform, on a virtual display"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash tests/windows/window-platform.sh
 echo "== zelk.exe under Wine, driven by real keys and the mouse"

@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 
 for copy in first second-copy; do
     git clone -q --no-hardlinks . "$work/$copy"
-    (cd "$work/$copy" && bash scripts/package.sh >"$work/$copy.log" 2>&1) \
+    (cd "$work/$copy" && bash scripts/package.sh --deb-only >"$work/$copy.log" 2>&1) \
         || { cat "$work/$copy.log" >&2; exit 1; }
 done
 first=$(ls "$work"/first/build/release/zelk_*.deb)

@@ -49,8 +49,10 @@ class Zelk:
         env = dict(os.environ, PATH=os.path.dirname(opener) + ":" + os.environ["PATH"],
                    BROWSER=opener, WINEDEBUG="-all,+relay")
         wine_run = os.path.join(HERE, "wine-run.sh")
-        # Trace only the system beep among all calls into Windows.
-        subprocess.run(["bash", "-c", f'source {HERE}/wine-env.sh; prepare_wine_prefix; '
+        # A session of the prefix left from another display could not show the window here;
+        # trace only the system beep among all calls into Windows.
+        subprocess.run(["bash", "-c", f'source {HERE}/wine-env.sh; end_wine_session; '
+                        'prepare_wine_prefix; '
                         'wine reg add "HKCU\\Software\\Wine\\Debug" /v RelayInclude '
                         '/d user32.MessageBeep /f'], env=dict(env, WINEDEBUG="-all",
                         WINEPREFIX=self.prefix()), check=True, capture_output=True)

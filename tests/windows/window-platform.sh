@@ -4,9 +4,12 @@
 # Windows does. The model-based test runs shorter sequences here.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+export WINEPREFIX=${ZELK_WINEPREFIX:-$PWD/build/windows/wineprefix}
+source tests/windows/wine-env.sh
+end_wine_session
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-trap 'kill $wm 2>/dev/null || true' EXIT
+trap 'kill $wm 2>/dev/null || true; end_wine_session' EXIT
 export QT_QPA_PLATFORM=windows ZELK_MODEL_EVENTS=${ZELK_MODEL_EVENTS:-150}
 failed=()
 for test in form1_test form2_test hostile_test model_test session_test; do

@@ -24,3 +24,10 @@ prepare_wine_prefix() {
     wineserver -k 2>/dev/null || true
     touch "$WINEPREFIX/.zelk-ready"
 }
+
+# Ends the Wine session of $WINEPREFIX: its programs and services belong to the display they
+# started on, and a session started without one, or on a display that is gone, cannot show a
+# window on the next.
+end_wine_session() {
+    wineserver -k 2>/dev/null || true
+}

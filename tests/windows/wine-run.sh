@@ -14,6 +14,12 @@ done < <(env | grep '^QT_' || true)
 export WINEQT_FORCE_STDERR_LOGGING=1
 export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-'C:\windows\Fonts'}
 prepare_wine_prefix
+# A session belongs to the display it started on.
+session=$WINEPREFIX/.zelk-session-display
+if [ "$(cat "$session" 2>/dev/null)" != "${DISPLAY:-none}" ]; then
+    end_wine_session
+    echo "${DISPLAY:-none}" >"$session"
+fi
 wineserver -p60 </dev/null >/dev/null 2>&1 || true # already running: keeps its own time
 # The first program of a Wine session starts Wine's own services, which live as long as the
 # server and would hold on to the test's output: start them here, holding nothing.
