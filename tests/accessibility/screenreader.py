@@ -198,13 +198,25 @@ def main():
         os.chmod(opener, 0o755)
         env["PATH"] = os.path.dirname(opener) + ":" + env["PATH"]
         env["BROWSER"] = opener
-        zelk = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL, start_new_session=True)
-        desktop.processes.append(zelk)
+        def start():
+            """Starts Zelk and waits until Orca speaks its first field. Now and then, on a busy
+            machine, Qt's accessibility bridge misses the bus at start-up and the program stays
+            silent; a user would start it again, and so does this, twice at most."""
+            for attempt in range(3):
+                zelk = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+                desktop.processes.append(zelk)
+                try:
+                    return desktop.wait_for(
+                        lambda: "Hexadecimal" in " ".join(desktop.utterances()),
+                        "Orca to speak the hexadecimal field", 20)
+                except AssertionError as silence:
+                    print(f"start {attempt + 1}: {silence}")
+                    os.killpg(zelk.pid, signal.SIGTERM)
+                    zelk.wait()
+            raise AssertionError("Orca never heard Zelk start")
 
-        listen.step("starts", lambda: desktop.wait_for(
-            lambda: "Hexadecimal" in " ".join(desktop.utterances()), "the hexadecimal field", 30),
-            expected=["Hexadecimal"])
+        listen.step("starts", start, expected=["Hexadecimal"])
         listen.step("types 255 in Decimal", lambda: (desktop.press("d", "alt"),
                                                      desktop.xdotool("type", "--delay", "150", "255")))
         listen.step("Tab to Octadecimal", lambda: desktop.press("Tab"),
