@@ -199,9 +199,9 @@ def main():
         env["PATH"] = os.path.dirname(opener) + ":" + env["PATH"]
         env["BROWSER"] = opener
         def start():
-            """Starts Zelk and waits until Orca speaks its first field. Now and then, on a busy
-            machine, Qt's accessibility bridge misses the bus at start-up and the program stays
-            silent; a user would start it again, and so does this, twice at most."""
+            """Starts Zelk and waits until Orca speaks its first field. Once, on a busy machine,
+            the program stayed unheard from its start (the cause is not known: Orca heard only
+            itself); a user would start it again, and so does this, twice at most."""
             for attempt in range(3):
                 zelk = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, start_new_session=True)
