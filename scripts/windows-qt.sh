@@ -18,6 +18,13 @@ options=(
     -no-opengl -no-dbus -no-icu -no-feature-vulkan -no-feature-network -no-feature-sql
     -no-feature-printsupport -no-feature-concurrent -no-feature-xml -no-feature-jpeg
     -no-feature-gif -no-feature-tabletevent -no-feature-testlib_selfcover
+    -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog -no-feature-wizard
+    -no-feature-mdiarea -no-feature-graphicsview -no-feature-calendarwidget
+    -no-feature-datetimeedit -no-feature-style-stylesheet -no-feature-textodfwriter
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-systemtrayicon
+    -no-feature-splashscreen -no-feature-toolbox -no-feature-dial -no-feature-lcdnumber
+    -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-sessionmanager
+    -no-feature-movie
     -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype
 )
 toolchain=$PWD/cmake/mingw-w64.cmake

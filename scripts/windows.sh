@@ -16,6 +16,12 @@ done
 
 ZELK_WINDOWS_QT=$(bash scripts/windows-qt.sh | tail -n 1)
 export ZELK_WINDOWS_QT
+# A build made with another Qt starts again: the toolchain is fixed when a build folder is made.
+if [ "$(cat build/windows/.zelk-qt 2>/dev/null)" != "$ZELK_WINDOWS_QT" ]; then
+    rm -rf build/windows
+    mkdir -p build/windows
+    echo "$ZELK_WINDOWS_QT" >build/windows/.zelk-qt
+fi
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 
