@@ -25,7 +25,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
 # What its tests add.
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream binutils-mingw-w64 valgrind)
 # What hearing the program through a screen reader (Orca, on a private headless desktop) needs.
-SCREEN_READER_PACKAGES=(xvfb xdotool dbus at-spi2-core python3-gi gir1.2-atspi-2.0 openbox orca
+SCREEN_READER_PACKAGES=(xvfb xdotool dbus libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 openbox orca
                         speech-dispatcher)
 # What building Zelk for Windows and testing it under Wine adds.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-utils googletest nsis
