@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include "accessibility.h"
 #include "programicon.h"
 #include "twips.h"
 #include "version.h"
@@ -71,14 +72,6 @@ public:
             QAccessibleWidget::doAction(action);
     }
 };
-
-// An interface asked for while a control was being built is its base class's; the next question
-// after this gets the control's own.
-void forgetEarlyInterface(QWidget *control)
-{
-    QAccessible::deleteAccessibleInterface(
-            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
-}
 
 QAccessibleInterface *accessibleAboutControl(const QString &, QObject *object)
 {
@@ -189,11 +182,7 @@ Form2::Form2(QWidget *owner)
     setWindowIcon(programIcon());
     setFixedSize(px(5175), px(4575));
     setMouseTracking(true);
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleAboutControl);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<accessibleAboutControl>();
     createControls();
     Form_Load();
 }
@@ -208,7 +197,7 @@ void Form2::Form_Load()
 void Form2::createControls()
 {
     auto *banner = new Banner(this);
-    forgetEarlyInterface(banner);
+    forgetEarlyAccessibleInterface(banner);
     banner->setObjectName(QStringLiteral("Picture1"));
     banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     banner->setGeometry(twips(120, 120, 4935, 975));
@@ -284,7 +273,7 @@ void Form2::createControls()
     visit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *link = new LinkLabel(QString::fromLatin1(kWebsiteHost), this);
     link->activate = [this] { lblWebsite_Click(); };
-    forgetEarlyInterface(link);
+    forgetEarlyAccessibleInterface(link);
     lblWebsite = link;
     lblWebsite->setObjectName(QStringLiteral("lblWebsite"));
     lblWebsite->setGeometry(twips(3000, 3480, 1455, 210));

@@ -1,5 +1,7 @@
 #include "numberfield.h"
 
+#include "accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
@@ -153,16 +155,8 @@ NumberField::NumberField(Field field, QWidget *parent)
     // Laid out only now, in the window's font: text given to the line edit's constructor is
     // laid out at once in the default font, which the window never shows.
     setText(QStringLiteral("0"));
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleNumberField);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-    // An interface asked for while the line edit was being built is the plain line edit's;
-    // the next question gets this field's own.
-    QAccessibleInterface *early = QAccessible::queryAccessibleInterface(this);
-    if (!dynamic_cast<AccessibleNumberField *>(early))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+    installAccessibleFactory<accessibleNumberField>();
+    forgetEarlyAccessibleInterface(this);
 }
 
 bool NumberField::event(QEvent *event)

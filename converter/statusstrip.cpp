@@ -1,5 +1,7 @@
 #include "statusstrip.h"
 
+#include "accessibility.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -30,15 +32,12 @@ QAccessibleInterface *accessibleStatusStrip(const QString &, QObject *object)
 StatusStrip::StatusStrip(QWidget *parent)
     : QFrame(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleStatusStrip);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<accessibleStatusStrip>();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAccessibleName(QStringLiteral("Status"));
     // It paints nothing and takes no input; one pixel, so that it counts as on the screen.
     announcement_ = new Announcement(this);
+    forgetEarlyAccessibleInterface(announcement_);
     announcement_->setObjectName(QStringLiteral("announcement"));
     announcement_->setGeometry(0, 0, 1, 1);
     announcement_->setAttribute(Qt::WA_TransparentForMouseEvents);
