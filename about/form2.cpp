@@ -147,10 +147,12 @@ protected:
     }
 };
 
-const char kNotice[]
-        = "Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of "
-          "any kind: check the numbers that matter to you.";
-const char kCopyright[] = "Copyright \u00A9 2026 Calvenor. All rights reserved.";
+const char kNotice[] = QT_TRANSLATE_NOOP(
+        "zelk::Form2",
+        "Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of "
+          "any kind: check the numbers that matter to you.");
+const char kCopyright[] =
+        QT_TRANSLATE_NOOP("zelk::Form2", "Copyright \u00A9 2026 Calvenor. All rights reserved.");
 
 QLabel *picture(const QString &file, const QRect &geometry, QWidget *parent)
 {
@@ -176,7 +178,7 @@ Form2::Form2(QWidget *owner)
     : QDialog(owner)
 {
     setAttribute(Qt::WA_WindowPropagation); // the owner's font and colours
-    setWindowTitle(QStringLiteral("About Zelk"));
+    setWindowTitle(tr("About Zelk"));
     // A tool window: small caption, no buttons on it, not in the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(programIcon());
@@ -191,7 +193,7 @@ void Form2::Form_Load()
 {
     lblVersion->setText(versionText(kVersionMajor, kVersionMinor));
     // Read out with its caption: a lone "1.01" says nothing.
-    lblVersion->setAccessibleName(QStringLiteral("Current Version: ") + lblVersion->text());
+    lblVersion->setAccessibleName(versionCaption_->text() + u' ' + lblVersion->text());
 }
 
 void Form2::createControls()
@@ -213,7 +215,7 @@ void Form2::createControls()
             ->setObjectName(QStringLiteral("Image1"));
     Picture1 = banner;
 
-    auto *frame = new QGroupBox(QStringLiteral("Notice"), this);
+    auto *frame = new QGroupBox(tr("Notice"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(twips(120, 1200, 2055, 1935));
     auto *notice = new QTextEdit(frame);
@@ -222,13 +224,13 @@ void Form2::createControls()
     notice->setReadOnly(true);
     notice->setTabChangesFocus(true);
     notice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    notice->setPlainText(QString::fromUtf8(kNotice));
+    notice->setPlainText(tr(kNotice));
     notice->selectAll();
     notice->setAlignment(Qt::AlignCenter);
     notice->moveCursor(QTextCursor::Start);
-    notice->setAccessibleName(QStringLiteral("Notice"));
+    notice->setAccessibleName(frame->title());
     // Screen readers read a text box a line at a time; the notice is short enough to hear whole.
-    notice->setAccessibleDescription(QString::fromUtf8(kNotice));
+    notice->setAccessibleDescription(notice->toPlainText());
     QPalette buttonFace = notice->palette();
     buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
     notice->setPalette(buttonFace);
@@ -245,19 +247,19 @@ void Form2::createControls()
     bold.setBold(true);
     title->setFont(bold);
     // Screen readers read out a window's unattached labels of three words or more.
-    title->setAccessibleName(QStringLiteral("Calvenor Zelk number converter"));
+    title->setAccessibleName(tr("Calvenor Zelk number converter"));
 
-    auto *copyright = new QLabel(QString::fromUtf8(kCopyright), this);
+    auto *copyright = new QLabel(tr(kCopyright), this);
     copyright->setObjectName(QStringLiteral("Label2"));
     copyright->setGeometry(twips(2640, 1920, 2175, 495));
     copyright->setAlignment(Qt::AlignCenter);
     copyright->setWordWrap(true);
 
     line(2400, 2760, 5040, 2760, this);
-    auto *versionCaption = new QLabel(QStringLiteral("Current Version:"), this);
-    versionCaption->setObjectName(QStringLiteral("Label4"));
+    versionCaption_ = new QLabel(tr("Current Version:"), this);
+    versionCaption_->setObjectName(QStringLiteral("Label4"));
     // Both captions reach to their neighbour, as the converter's do, for wider dialog fonts.
-    versionCaption->setGeometry(twips(2400, 2880, 4080 - 2400, 255));
+    versionCaption_->setGeometry(twips(2400, 2880, 4080 - 2400, 255));
     lblVersion = new QLabel(QStringLiteral("00.00"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setGeometry(twips(4080, 2880, 975, 255));
@@ -266,8 +268,8 @@ void Form2::createControls()
     line(120, 3240, 5040, 3240, this);
     imgWebsite = picture(QStringLiteral(":/pictures/globe.png"), twips(120, 3360, 480, 480), this);
     imgWebsite->setObjectName(QStringLiteral("imgWebsite"));
-    imgWebsite->setAccessibleName(QStringLiteral("Visit the Calvenor Website"));
-    auto *visit = new QLabel(QStringLiteral("Visit the Calvenor Website:"), this);
+    imgWebsite->setAccessibleName(tr("Visit the Calvenor Website"));
+    auto *visit = new QLabel(tr("Visit the Calvenor Website:"), this);
     visit->setObjectName(QStringLiteral("Label7"));
     visit->setGeometry(twips(600, 3480, 840 + 1935 - 600, 255));
     visit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -283,7 +285,7 @@ void Form2::createControls()
     imgEmail
             = picture(QStringLiteral(":/pictures/envelope.png"), twips(4560, 3360, 480, 480), this);
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
-    imgEmail->setAccessibleName(QStringLiteral("Mail Calvenor"));
+    imgEmail->setAccessibleName(tr("Mail Calvenor"));
     for (QLabel *link : {imgWebsite, lblWebsite, imgEmail}) {
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
@@ -291,7 +293,7 @@ void Form2::createControls()
     setLinkColour(kLinkBlue);
 
     line(120, 3960, 5040, 3960, this);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(twips(3960, 4080, 1095, 375));
     btnOK->setDefault(true);

@@ -36,6 +36,7 @@ private:
     void imgEmail_Click();
 
     QWidget *Picture1 = nullptr;
+    QLabel *versionCaption_ = nullptr; // "Current Version:"
     QLabel *lblVersion = nullptr;
     QLabel *lblWebsite = nullptr;
     QLabel *imgWebsite = nullptr;

@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELK_APP_ID));
+    zelk::installTranslations();
     QApplication::setFont(zelk::dialogFont());
     zelk::Form1 form1;
     form1.show();

@@ -38,6 +38,12 @@ QChar prefixLetter(Field field)
 
 } // namespace
 
+QString basePrefix(Field field)
+{
+    const QChar letter = prefixLetter(field);
+    return letter.isNull() ? QString() : QStringLiteral("0") + letter;
+}
+
 bool acceptsKey(Field field, int code)
 {
     return code == kBackspace || isDigitOf(field, code);

@@ -16,6 +16,10 @@ inline constexpr int kBackspace = 8;
 // Whether a typed character code is kept by the field (its digits and Backspace).
 bool acceptsKey(Field field, int code);
 
+// The prefix that marks a number in the field's base, as pasted and copied: "0x", "0o", "0b";
+// none for decimal.
+QString basePrefix(Field field);
+
 // The digits a paste into the field keeps: whitespace and underscores dropped, then one leading
 // prefix of the field's base (0x, 0o, 0b in either case). Nothing when anything else remains or
 // nothing does.

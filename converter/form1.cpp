@@ -8,21 +8,29 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace zelk {
 
 namespace {
 
-const QString kOverflowMessage = QStringLiteral("OVERFLOW - Press CE to continue");
-// What a screen reader says when CE or Escape has cleared the converter.
-const QString kClearedAnnouncement = QStringLiteral("Cleared");
+// The conversions' failure descriptions as the message box shows them; the numeric core itself
+// knows no translations.
+[[maybe_unused]] constexpr const char *kFailureDescriptions[] = {
+        QT_TRANSLATE_NOOP("zelk::Form1", "Invalid argument"),
+        QT_TRANSLATE_NOOP("zelk::Form1", "Overflow"),
+        QT_TRANSLATE_NOOP("zelk::Form1", "Type mismatch"),
+};
 
 struct FieldLayout
 {
@@ -36,12 +44,29 @@ struct FieldLayout
 
 // In tab order; each label's access key moves the focus to the field after it.
 constexpr std::array<FieldLayout, 4> kFieldLayout{{
-        {Hexadecimal, "Label1", "&Hexadecimal:", "Hexadecimal", "Enter a hexadecimal amount here",
-         120},
-        {Decimal, "Label4", "&Decimal:", "Decimal", "Enter a decimal amount here", 480},
-        {Octal, "Label2", "&Octadecimal:", "Octadecimal", "Enter an octadecimal amount here", 840},
-        {Binary, "Label3", "&Binary:", "Binary", "Enter a binary amount here", 1200},
+        {Hexadecimal, "Label1", QT_TRANSLATE_NOOP("zelk::Form1", "&Hexadecimal:"),
+         QT_TRANSLATE_NOOP("zelk::Form1", "Hexadecimal"),
+         QT_TRANSLATE_NOOP("zelk::Form1", "Enter a hexadecimal amount here"), 120},
+        {Decimal, "Label4", QT_TRANSLATE_NOOP("zelk::Form1", "&Decimal:"),
+         QT_TRANSLATE_NOOP("zelk::Form1", "Decimal"),
+         QT_TRANSLATE_NOOP("zelk::Form1", "Enter a decimal amount here"), 480},
+        {Octal, "Label2", QT_TRANSLATE_NOOP("zelk::Form1", "&Octadecimal:"),
+         QT_TRANSLATE_NOOP("zelk::Form1", "Octadecimal"),
+         QT_TRANSLATE_NOOP("zelk::Form1", "Enter an octadecimal amount here"), 840},
+        {Binary, "Label3", QT_TRANSLATE_NOOP("zelk::Form1", "&Binary:"),
+         QT_TRANSLATE_NOOP("zelk::Form1", "Binary"),
+         QT_TRANSLATE_NOOP("zelk::Form1", "Enter a binary amount here"), 1200},
 }};
+
+// A caption as the user reads it: "&Hexadecimal:" is "Hexadecimal:", and "16進数(&H):", where
+// the key is added in brackets, is "16進数:".
+QString withoutAccessKey(QString caption)
+{
+    static const QRegularExpression bracketedKey(QStringLiteral("\\s*\\(&[^&]\\)"));
+    caption.remove(bracketedKey);
+    static const QRegularExpression mark(QStringLiteral("&(.)"));
+    return caption.replace(mark, QStringLiteral("\\1"));
+}
 
 } // namespace
 
@@ -59,11 +84,21 @@ QFont dialogFont()
                       QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Tahoma")});
 #endif
     font.setPointSize(8);
-    // Every text the window shows is digits and Latin letters, which this one font has: it
-    // needs neither shaping nor fallback fonts. Laying out the text of each rewritten field is
-    // most of a keystroke's cost, and shaping was most of that; looking up fallback fonts was a
-    // tenth of start-up.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
+    // In the alphabetic languages every text the window shows is in scripts this one font has:
+    // it needs neither shaping nor fallback fonts. Laying out the text of each rewritten field
+    // is most of a keystroke's cost, and shaping was most of that; looking up fallback fonts was
+    // a tenth of start-up. Chinese, Japanese and Korean captions take their characters from the
+    // system's fonts for those scripts.
+    switch (QLocale().script()) {
+    case QLocale::SimplifiedHanScript:
+    case QLocale::TraditionalHanScript:
+    case QLocale::JapaneseScript:
+    case QLocale::KoreanScript:
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        break;
+    default:
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
+    }
     return font;
 }
 
@@ -97,7 +132,7 @@ void Form1::createControls()
     setCentralWidget(client);
 
     for (const FieldLayout &row : kFieldLayout) {
-        auto *label = new QLabel(QString::fromLatin1(row.caption), client);
+        auto *label = new QLabel(tr(row.caption), client);
         label->setObjectName(QString::fromLatin1(row.labelName));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Right-aligned, the caption ends where the layout puts it; its box reaches into the
@@ -107,10 +142,10 @@ void Form1::createControls()
 
         auto *field = new NumberField(row.field, client);
         field->setObjectName(QStringLiteral("Text%1").arg(row.field));
-        field->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        field->setAccessibleName(tr(row.accessibleName));
         field->setGeometry(twips(1200, row.top, 2655, 285));
         label->setBuddy(field);
-        hints_.insert(field, QString::fromLatin1(row.hint));
+        hints_.insert(field, tr(row.hint));
 
         field->setKeyPressHandler(
                 [this, number = row.field](int &keyAscii) { Text_KeyPress(number, keyAscii); });
@@ -119,7 +154,11 @@ void Form1::createControls()
         connect(field, &QLineEdit::textChanged, this, &Form1::Text_Change);
         connect(field, &NumberField::refused, this, &Form1::beep);
 
+        field->setContextMenuHandler(
+                [this, number = row.field](QMenu &menu) { Text_ContextMenu(number, menu); });
+
         fields_[static_cast<std::size_t>(row.field) - 1] = field;
+        captions_[static_cast<std::size_t>(row.field) - 1] = label;
     }
 
     btnCE = new QPushButton(QStringLiteral("&CE"), client);
@@ -128,7 +167,7 @@ void Form1::createControls()
     connect(btnCE, &QPushButton::clicked, this, &Form1::btnCE_Click);
     // Alt+C clicks at once, so that a digit typed right after it is not cleared away.
     btnCE->installEventFilter(this);
-    hints_.insert(btnCE, QStringLiteral("Clear"));
+    hints_.insert(btnCE, tr("Clear"));
 
     s = new StatusStrip(client);
     s->setObjectName(QStringLiteral("s"));
@@ -155,14 +194,14 @@ void Form1::createControls()
 
 void Form1::createMenu()
 {
-    QMenu *mnuMenu = menuBar()->addMenu(QStringLiteral("&Menu"));
+    QMenu *mnuMenu = menuBar()->addMenu(tr("&Menu"));
     mnuMenu->setAttribute(Qt::WA_WindowPropagation); // the window's font, though a window itself
     mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    mnuAbout = mnuMenu->addAction(QStringLiteral("&About Zelk"));
+    mnuAbout = mnuMenu->addAction(tr("&About Zelk"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
     mnuMenu->addSeparator()->setObjectName(QStringLiteral("mnuLine1"));
-    mnuExit = mnuMenu->addAction(QStringLiteral("E&xit Zelk"));
+    mnuExit = mnuMenu->addAction(tr("E&xit Zelk"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 }
@@ -185,6 +224,37 @@ void Form1::showHint(const QObject *control)
         s->clear(); // the window's background
     else
         s->showLine(*hint);
+}
+
+void Form1::Text_ContextMenu(Field field, QMenu &menu)
+{
+    // While locked, or with a field empty, the four fields do not hold one value.
+    const bool oneValue = !of
+            && std::none_of(fields_.begin(), fields_.end(),
+                            [](const NumberField *f) { return f->text().isEmpty(); });
+    menu.addSeparator();
+    if (const QString prefix = basePrefix(field); !prefix.isEmpty()) {
+        QAction *copyWithPrefix = menu.addAction(tr("Copy with Prefix"), this, [this, field, prefix] {
+            QApplication::clipboard()->setText(prefix + this->field(field)->text());
+        });
+        copyWithPrefix->setObjectName(QStringLiteral("copyWithPrefix"));
+        copyWithPrefix->setEnabled(oneValue);
+    }
+    QAction *copyAllBases = menu.addAction(tr("Copy All Bases"), this, [this] {
+        QApplication::clipboard()->setText(allBasesText());
+    });
+    copyAllBases->setObjectName(QStringLiteral("copyAllBases"));
+    copyAllBases->setEnabled(oneValue);
+}
+
+// One line a field, in field order: its caption as shown, without the access key's mark, and
+// its text.
+QString Form1::allBasesText() const
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        lines.append(withoutAccessKey(captions_[i]->text()) + u' ' + fields_[i]->text());
+    return lines.join(u'\n');
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -281,9 +351,9 @@ void Form1::updateStuff(std::int16_t bfn)
             return;
         }
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Zelk"),
-                        QStringLiteral("An unexpected error has occured. %1 - %2")
+                        tr("An unexpected error has occured. %1 - %2")
                                 .arg(failure.number())
-                                .arg(QString::fromLatin1(failure.what())),
+                                .arg(tr(describe(failure.code()))),
                         QMessageBox::Ok, this);
         box.exec();
     }
@@ -302,7 +372,8 @@ void Form1::btnCE_Click()
     writeZeros();
     of = false;
     s->clear();
-    s->announce(kClearedAnnouncement);
+    // What a screen reader says when CE or Escape has cleared the converter.
+    s->announce(tr("Cleared"));
 }
 
 NumberField *Form1::field(Field field) const
@@ -325,8 +396,9 @@ void Form1::writeZeros()
 // refuses, must be heard without looking.
 void Form1::showOverflow()
 {
-    s->showLine(kOverflowMessage);
-    s->announce(kOverflowMessage);
+    const QString overflow = tr("OVERFLOW - Press CE to continue");
+    s->showLine(overflow);
+    s->announce(overflow);
 }
 
 void Form1::beep()

@@ -17,6 +17,8 @@
 #include <cstdint>
 
 class QAction;
+class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace zelk {
@@ -71,6 +73,9 @@ private:
     void btnCE_Click();
     void mnuAbout_Click();
     void showHint(const QObject *control);
+    // Adds Copy with Prefix and Copy All Bases to a field's context menu.
+    void Text_ContextMenu(Field field, QMenu &menu);
+    QString allBasesText() const;
 
     NumberField *field(Field field) const;
     void write(Field field, const std::string &text);
@@ -79,6 +84,7 @@ private:
     void beep();
 
     std::array<NumberField *, 4> fields_{}; // Text1 ... Text4, by field number - 1
+    std::array<QLabel *, 4> captions_{}; // the fields' captions, likewise
     QPushButton *btnCE = nullptr;
     StatusStrip *s = nullptr;
     QAction *mnuAbout = nullptr;

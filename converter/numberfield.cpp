@@ -242,7 +242,9 @@ void NumberField::contextMenuEvent(QContextMenuEvent *event)
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     // The menu's Paste goes through the same rules as Ctrl+V. Older Qt leaves the action
     // unnamed; its caption is the line edit's own translated "&Paste" and its shortcut.
-    const QString pasteCaption = QLineEdit::tr("&Paste");
+    // (Named through constants, so that the program's own translations leave Qt's text alone.)
+    static constexpr char lineEdit[] = "QLineEdit", paste[] = "&Paste";
+    const QString pasteCaption = QCoreApplication::translate(lineEdit, paste);
     for (QAction *action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-paste")
             || action->text().section(u'\t', 0, 0) == pasteCaption) {
@@ -251,6 +253,8 @@ void NumberField::contextMenuEvent(QContextMenuEvent *event)
                     [this] { pasteFrom(QClipboard::Clipboard); });
         }
     }
+    if (contextMenu_)
+        contextMenu_(*menu);
     menu->exec(event->globalPos());
 }
 

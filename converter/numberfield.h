@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+class QMenu;
+
 #include <functional>
 
 namespace zelk {
@@ -24,11 +26,14 @@ public:
     // Called with each typed character's code before the field inserts it; setting the code
     // to 0 discards the character.
     using KeyPressHandler = std::function<void(int &keyAscii)>;
+    // Called with the field's context menu, holding Qt's own entries, before it is shown.
+    using ContextMenuHandler = std::function<void(QMenu &menu)>;
 
     NumberField(Field field, QWidget *parent);
 
     Field field() const { return field_; }
     void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
+    void setContextMenuHandler(ContextMenuHandler handler) { contextMenu_ = std::move(handler); }
 
 signals:
     // A paste, drop or typed character that the field cannot take: something other than its
@@ -49,6 +54,7 @@ private:
 
     Field field_;
     KeyPressHandler keyPress_;
+    ContextMenuHandler contextMenu_;
 };
 
 } // namespace zelk

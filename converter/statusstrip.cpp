@@ -34,7 +34,7 @@ StatusStrip::StatusStrip(QWidget *parent)
 {
     installAccessibleFactory<accessibleStatusStrip>();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setAccessibleName(QStringLiteral("Status"));
+    setAccessibleName(tr("Status"));
     // It paints nothing and takes no input; one pixel, so that it counts as on the screen.
     announcement_ = new Announcement(this);
     forgetEarlyAccessibleInterface(announcement_);

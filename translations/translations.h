@@ -1,0 +1,17 @@
+// The user's language: the program's own texts and Qt's, chosen once at start-up.
+#pragma once
+
+#include <QLocale>
+
+namespace zelk {
+
+// Installs the translations of the first of the locale's languages that Zelk speaks, its own
+// texts and Qt's, and makes that language the default locale. English, or a language Zelk does
+// not speak before any it does, leaves every text as it is. Returns the language installed
+// ("de", "pt_BR", ...), or an empty string for English. A later call replaces the earlier one.
+QString installTranslations(const QLocale &locale = QLocale::system());
+
+// The languages Zelk speaks besides English, as their translation files name them.
+QStringList translatedLanguages();
+
+} // namespace zelk
