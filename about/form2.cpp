@@ -2,12 +2,11 @@
 
 #include "accessibility.h"
 #include "programicon.h"
+#include "readablecolour.h"
 #include "twips.h"
 #include "version.h"
 #include "versiontext.h"
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include <QAccessible>
@@ -29,8 +28,6 @@ namespace {
 
 const QColor kLinkBlue(0, 0, 255);
 const QColor kLinkRed(255, 0, 0);
-// The least contrast of the link's text against the window (WCAG's for normal text).
-constexpr double kReadableContrast = 4.5;
 
 // The banner: a picture that takes the focus when the window opens.
 class Banner : public QFrame
@@ -80,35 +77,6 @@ QAccessibleInterface *accessibleAboutControl(const QString &, QObject *object)
     if (auto *link = dynamic_cast<LinkLabel *>(object))
         return new AccessibleLink(link);
     return nullptr;
-}
-
-double luminance(const QColor &colour)
-{
-    auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-            + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    // By value: minmax of two temporaries would hand back references to them.
-    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
-    return (light + 0.05) / (dark + 0.05);
-}
-
-// The link's colour as it is shown on the background: exactly as given on a light window, and
-// on a dark one the same hue made light enough to read.
-QColor readableOn(const QColor &colour, const QColor &background)
-{
-    if (background.lightnessF() >= 0.5)
-        return colour;
-    QColor lighter = colour.toHsl();
-    while (contrast(lighter, background) < kReadableContrast && lighter.lightnessF() < 1.0)
-        lighter.setHslF(colour.hslHueF(), colour.hslSaturationF(),
-                        std::min(1.0, lighter.lightnessF() + 0.01));
-    return lighter.toRgb();
 }
 
 // A ring around whichever control of the window has the keyboard focus: the banner, the notice

@@ -5,149 +5,149 @@
     <name>zelk::Form1</name>
     <message>
         <source>Invalid argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento no válido</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>No coinciden los tipos</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hexadecimal:</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimal</translation>
     </message>
     <message>
         <source>Enter a hexadecimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí un número hexadecimal</translation>
     </message>
     <message>
         <source>&amp;Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decimal:</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal</translation>
     </message>
     <message>
         <source>Enter a decimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí un número decimal</translation>
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Octal:</translation>
     </message>
     <message>
         <source>Octadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Octal</translation>
     </message>
     <message>
         <source>Enter an octadecimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí un número octal</translation>
     </message>
     <message>
         <source>&amp;Binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Binario:</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binario</translation>
     </message>
     <message>
         <source>Enter a binary amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba aquí un número binario</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menú</translation>
     </message>
     <message>
         <source>&amp;About Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Zelk</translation>
     </message>
     <message>
         <source>E&amp;xit Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir de Zelk</translation>
     </message>
     <message>
         <source>Copy with Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar con prefijo</translation>
     </message>
     <message>
         <source>Copy All Bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todas las bases</translation>
     </message>
     <message>
         <source>An unexpected error has occured. %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado. %1 - %2</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiado</translation>
     </message>
     <message>
         <source>OVERFLOW - Press CE to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>DESBORDAMIENTO - Pulse CE para continuar</translation>
     </message>
 </context>
 <context>
     <name>zelk::Form2</name>
     <message>
         <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk se puede usar libremente y entregar sin cambios a cualquiera. No tiene ningún tipo de garantía: compruebe los números que le importen.</translation>
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Calvenor. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>About Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Zelk</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Calvenor Zelk number converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversor de números Calvenor Zelk</translation>
     </message>
     <message>
         <source>Current Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión actual:</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar el sitio web de Calvenor</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite el sitio web de Calvenor:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir a Calvenor</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>zelk::StatusStrip</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
 </context>
 </TS>

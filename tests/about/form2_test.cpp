@@ -2,6 +2,7 @@
 
 #include "converterwindow.h"
 #include "form2.h"
+#include "readablecolour.h"
 #include "testmain.h"
 #include "versiontext.h"
 
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -65,6 +67,8 @@ private slots:
     void linksOpenTheirAddress();
     void linkFollowedByKeyboard();
     void screenReaderSeesWhatIsShown();
+    void contrastRatio_data();
+    void contrastRatio();
     void linkReadableOnDarkWindows_data();
     void linkReadableOnDarkWindows();
     void closingTheConverterClosesIt();
@@ -259,10 +263,34 @@ void Form2Test::screenReaderSeesWhatIsShown()
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         about->findChild<QPushButton *>("btnOK")->click();
     });
+    QCOMPARE(catcher_.opened, QList<QUrl>{QUrl("https://calvenor.example/")});
+}
+
+void Form2Test::contrastRatio_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("blue on white") << QColor(0, 0, 255) << QColor(Qt::white) << 8.59;
+    QTest::newRow("red on white") << QColor(255, 0, 0) << QColor(Qt::white) << 4.00;
+    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("blue on black") << QColor(0, 0, 255) << QColor(Qt::black) << 2.44;
+    QTest::newRow("grey on itself") << QColor(0x80, 0x80, 0x80) << QColor(0x80, 0x80, 0x80) << 1.0;
+}
+
+void Form2Test::contrastRatio()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(zelk::contrastRatio(text, background) - ratio) < 0.005,
+             qPrintable(QString::number(zelk::contrastRatio(text, background))));
 }
 
 // On a light window the link is exactly blue, and red under the pointer; on a dark one it takes
-// the same hues, light enough to read.
+// the same hues, light enough that the text as drawn reads at 4.5:1 at least.
 void Form2Test::linkReadableOnDarkWindows_data()
 {
     QTest::addColumn<QColor>("window");
@@ -274,24 +302,25 @@ void Form2Test::linkReadableOnDarkWindows_data()
 void Form2Test::linkReadableOnDarkWindows()
 {
     QFETCH(QColor, window);
-    auto luminance = [](const QColor &c) {
-        auto linear = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    auto contrast = [&](const QColor &text) {
-        return (luminance(text) + 0.05) / (luminance(window) + 0.05);
+    // The contrast the eye gets: the link's most contrasting pixel against the window, as drawn.
+    auto drawnContrast = [&window](QWidget *about) {
+        const QImage drawn = about->findChild<QLabel *>("lblWebsite")->grab().toImage();
+        double strongest = 1.0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                strongest = std::max(strongest, zelk::contrastRatio(drawn.pixelColor(x, y), window));
+        }
+        return strongest;
     };
     inAbout([&](QWidget *about) {
         QPalette dark = about->palette();
         dark.setColor(QPalette::Window, window);
         dark.setColor(QPalette::WindowText, Qt::white);
         about->setPalette(dark);
-        QVERIFY2(contrast(linkColour(about)) >= 4.5, qPrintable(linkColour(about).name()));
+        QVERIFY2(drawnContrast(about) >= 4.5, qPrintable(QString::number(drawnContrast(about))));
         QCOMPARE(linkColour(about).hslHue(), 240);
         hoverOver(about, "lblWebsite");
-        QVERIFY2(contrast(linkColour(about)) >= 4.5, qPrintable(linkColour(about).name()));
+        QVERIFY2(drawnContrast(about) >= 4.5, qPrintable(QString::number(drawnContrast(about))));
         QCOMPARE(linkColour(about).hslHue(), 0);
 
         about->setPalette(QPalette(QColor(0xef, 0xef, 0xef))); // light again
