@@ -13,11 +13,13 @@ cmake --preset coverage >/dev/null
 [ -d build/coverage ] && find build/coverage -name '*.gcda' -delete
 cmake --build --preset coverage
 find build/coverage -name '*.gcda' -delete
-ctest --preset coverage --output-on-failure >/dev/null
+ctest --preset coverage --output-on-failure >build/coverage/ctest.log \
+    || { cat build/coverage/ctest.log; echo "Tests failed in the coverage build" >&2; exit 1; }
 
 # Only the program's own folders; the branches the compiler adds for exceptions are left out.
 filters=(--root . --object-directory build/coverage --exclude-directories 'build/coverage/CMakeFiles'
          --filter 'conversion/' --filter 'converter/' --filter 'about/' --filter 'app/'
+         --filter 'translations/'
          --exclude-throw-branches --exclude-unreachable-branches)
 mkdir -p build/coverage/report
 gcovr "${filters[@]}" --html-details build/coverage/report/index.html

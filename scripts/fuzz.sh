@@ -19,11 +19,19 @@ for target in read write; do
     echo "== fuzz_$target: replaying $(ls "$seeds" | wc -l) seeds"
     "$binary" -runs=0 "$seeds" 2>&1 | tail -n 1
     echo "== fuzz_$target: fuzzing for $seconds s"
+    status=0
     "$binary" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-        -artifact_prefix="$findings/" "$work" "$seeds" 2>&1 \
-        | grep -E '^(stat::number_of_executed_units|Done|==[0-9]+==|.*disagree|.*gave failure)' || true
+        -artifact_prefix="$findings/" "$work" "$seeds" >"$findings.log" 2>&1 || status=$?
+    grep -E '^(stat::number_of_executed_units|Done|==[0-9]+==|.*disagree|.*gave failure)' \
+        "$findings.log" || true
     if [ -n "$(ls -A "$findings")" ]; then
         echo "fuzz_$target found inputs that fail, in $findings" >&2
+        exit 1
+    fi
+    # Only the time limit may end a run: a crash, a leak, an out-of-memory or a timeout fails.
+    if [ "$status" -ne 0 ]; then
+        tail -n 30 "$findings.log" >&2
+        echo "fuzz_$target stopped with status $status (log: $findings.log)" >&2
         exit 1
     fi
 done

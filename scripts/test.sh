@@ -17,7 +17,12 @@ run_suite() {
     echo "== $1 build"
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1"
-    ctest --preset "$1"
+    ctest --preset "$1" | tee "build/$1/ctest.log"
+    # Here everything a test needs is installed: a test that skipped did not run, and fails.
+    if grep -E '\*\*\*Skipped|Not Run' "build/$1/ctest.log"; then
+        echo "Tests skipped in the $1 build: everything they need should be installed" >&2
+        exit 1
+    fi
 }
 
 echo "== Formatting"

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Enter a hexadecimal amount here</source>
-        <translation>Escriba aquí un número hexadecimal</translation>
+        <translation>Introduzca aquí un número hexadecimal</translation>
     </message>
     <message>
         <source>&amp;Decimal:</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter a decimal amount here</source>
-        <translation>Escriba aquí un número decimal</translation>
+        <translation>Introduzca aquí un número decimal</translation>
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Enter an octadecimal amount here</source>
-        <translation>Escriba aquí un número octal</translation>
+        <translation>Introduzca aquí un número octal</translation>
     </message>
     <message>
         <source>&amp;Binary:</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Enter a binary amount here</source>
-        <translation>Escriba aquí un número binario</translation>
+        <translation>Introduzca aquí un número binario</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <translation>Copyright © 2026 Calvenor. Todos los derechos reservados.</translation>
+        <translation>Copyright © 2026 Calvenor. Derechos reservados.</translation>
     </message>
     <message>
         <source>About Zelk</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
-        <translation>Visite el sitio web de Calvenor:</translation>
+        <translation>Visitar el sitio de Calvenor:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>

@@ -5,7 +5,7 @@
     <name>zelk::Form1</name>
     <message>
         <source>Invalid argument</source>
-        <translation>Argument non valide</translation>
+        <translation>Argument invalide</translation>
     </message>
     <message>
         <source>Overflow</source>

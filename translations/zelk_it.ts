@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Enter a hexadecimal amount here</source>
-        <translation>Immettere qui un numero esadecimale</translation>
+        <translation>Inserisci qui un numero esadecimale</translation>
     </message>
     <message>
         <source>&amp;Decimal:</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter a decimal amount here</source>
-        <translation>Immettere qui un numero decimale</translation>
+        <translation>Inserisci qui un numero decimale</translation>
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Enter an octadecimal amount here</source>
-        <translation>Immettere qui un numero ottale</translation>
+        <translation>Inserisci qui un numero ottale</translation>
     </message>
     <message>
         <source>&amp;Binary:</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Enter a binary amount here</source>
-        <translation>Immettere qui un numero binario</translation>
+        <translation>Inserisci qui un numero binario</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -97,14 +97,14 @@
     </message>
     <message>
         <source>OVERFLOW - Press CE to continue</source>
-        <translation>OVERFLOW - Premere CE per continuare</translation>
+        <translation>OVERFLOW - Premi CE per continuare</translation>
     </message>
 </context>
 <context>
     <name>zelk::Form2</name>
     <message>
         <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
-        <translation>Zelk può essere usato liberamente e ceduto a chiunque, senza modifiche. Viene fornito senza alcuna garanzia: controllare i numeri che contano.</translation>
+        <translation>Zelk può essere usato liberamente e ceduto a chiunque, senza modifiche. Viene fornito senza alcuna garanzia: controlla i numeri che contano.</translation>
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
-        <translation>Visita il sito di Calvenor:</translation>
+        <translation>Visita il sito web di Calvenor:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>

@@ -438,11 +438,17 @@ void ModelTest::windowAgreesWithTheModel_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("count");
+    // A count that is not a positive number would run nothing and pass.
+    bool valid = true;
     const int count = qEnvironmentVariableIsSet("ZELK_MODEL_EVENTS")
-            ? qEnvironmentVariableIntValue("ZELK_MODEL_EVENTS")
+            ? qEnvironmentVariableIntValue("ZELK_MODEL_EVENTS", &valid)
             : 1000;
+    if (!valid || count <= 0)
+        QFAIL("ZELK_MODEL_EVENTS must be a positive number of events");
     if (qEnvironmentVariableIsSet("ZELK_MODEL_SEED")) {
-        const auto seed = static_cast<quint32>(qEnvironmentVariableIntValue("ZELK_MODEL_SEED"));
+        const auto seed = qgetenv("ZELK_MODEL_SEED").toUInt(&valid);
+        if (!valid)
+            QFAIL("ZELK_MODEL_SEED must be a seed number");
         QTest::addRow("seed %u", seed) << seed << count;
         return;
     }

@@ -4,6 +4,12 @@
 # in Apps and Features; starts the installed program; then uninstalls it silently and checks
 # that nothing of it is left. Usage: installer.sh SETUP_EXE, on a display.
 set -euo pipefail
+# Given a glob, a stale installer of another version beside the new one would make the test
+# unsure of which it installed.
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+    echo "installer: expected exactly one installer, got $#: $*" >&2
+    exit 1
+fi
 setup=$(realpath "$1")
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/prefix
