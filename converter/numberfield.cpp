@@ -47,9 +47,11 @@ QString typedText(const QKeyEvent &key)
 
 // What a screen reader reads of a field: its name, its whole text, cursor and selection. Qt's
 // own line-edit interface reports an empty run of text attributes, from which screen readers
-// speak nothing or the value one digit short. Text comes in only through the key handler, so
-// this interface edits nothing.
-class AccessibleNumberField : public QAccessibleWidget, public QAccessibleTextInterface
+// speak nothing or the value one digit short. Dictation, voice control and automation write
+// through it too, under the rules of a paste.
+class AccessibleNumberField : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface
 {
 public:
     explicit AccessibleNumberField(NumberField *field)
@@ -62,6 +64,8 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -121,11 +125,12 @@ public:
 
     QRect characterRect(int offset) const override
     {
-        // Measured from the cursor, which knows how far the text is scrolled.
+        // Measured from the cursor, which knows how far the text is scrolled; the cursor line
+        // runs down the middle of its rectangle.
         const QString &text = field()->text();
         const QFontMetrics metrics = field()->fontMetrics();
         const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const int x = cursor.x() + metrics.horizontalAdvance(text, offset)
+        const int x = cursor.x() + cursor.width() / 2 + metrics.horizontalAdvance(text, offset)
                 - metrics.horizontalAdvance(text, field()->cursorPosition());
         const QRect rect(x, cursor.y(), metrics.horizontalAdvance(text.mid(offset, 1)),
                          cursor.height());
@@ -136,6 +141,39 @@ public:
         return field()->cursorPositionAt(field()->mapFromGlobal(point));
     }
     void scrollToSubstring(int startIndex, int) override { field()->setCursorPosition(startIndex); }
+
+    // Text written by assistive technology is taken as a paste: digits of the field's base
+    // convert at once, anything else is refused with the beep and changes nothing.
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        if (text.isEmpty()) {
+            deleteText(startOffset, endOffset);
+            return;
+        }
+        select(startOffset, endOffset);
+        field()->pasteText(text);
+    }
+    // A deletion is the user's own: it converts, and a field left empty says so.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        if (select(startOffset, endOffset))
+            field()->del();
+    }
+
+private:
+    // Selects the range, or puts the cursor at its start when it is empty; false when it lies
+    // outside the text.
+    bool select(int startOffset, int endOffset)
+    {
+        if (startOffset < 0 || endOffset < startOffset || endOffset > characterCount())
+            return false;
+        if (startOffset == endOffset)
+            field()->setCursorPosition(startOffset);
+        else
+            field()->setSelection(startOffset, endOffset - startOffset);
+        return startOffset != endOffset;
+    }
 };
 
 QAccessibleInterface *accessibleNumberField(const QString &, QObject *object)

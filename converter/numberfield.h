@@ -35,6 +35,10 @@ public:
     void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
     void setContextMenuHandler(ContextMenuHandler handler) { contextMenu_ = std::move(handler); }
 
+    // Inserts the text in place of the selection as a paste does: only as digits of the field's
+    // base, with a prefix, spaces and underscores allowed; otherwise refused.
+    void pasteText(const QString &text);
+
 signals:
     // A paste, drop or typed character that the field cannot take: something other than its
     // digits, or more than it holds. The field kept its text.
@@ -49,7 +53,6 @@ protected:
 private:
     bool typeCharacters(QEvent *event, const QString &typed);
     bool fits(const QString &inserted) const;
-    void pasteText(const QString &text);
     void pasteFrom(QClipboard::Mode mode);
 
     Field field_;

@@ -21,9 +21,11 @@ ensure_packages() {
 }
 
 # What building and running the program needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
+                fonts-liberation)
 # What its tests add.
-TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream binutils-mingw-w64 valgrind)
+TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream binutils-mingw-w64
+               valgrind fonts-wqy-microhei)
 # What hearing the program through a screen reader (Orca, on a private headless desktop) needs.
 SCREEN_READER_PACKAGES=(xvfb xdotool dbus libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 openbox orca
                         speech-dispatcher)

@@ -5,149 +5,149 @@
     <name>zelk::Form1</name>
     <message>
         <source>Invalid argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig argument</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overloop</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen komen niet overeen</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hexadecimaal:</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimaal</translation>
     </message>
     <message>
         <source>Enter a hexadecimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer hier een hexadecimaal getal in</translation>
     </message>
     <message>
         <source>&amp;Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decimaal:</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimaal</translation>
     </message>
     <message>
         <source>Enter a decimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer hier een decimaal getal in</translation>
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Octaal:</translation>
     </message>
     <message>
         <source>Octadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Octaal</translation>
     </message>
     <message>
         <source>Enter an octadecimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer hier een octaal getal in</translation>
     </message>
     <message>
         <source>&amp;Binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Binair:</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binair</translation>
     </message>
     <message>
         <source>Enter a binary amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer hier een binair getal in</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
         <source>&amp;About Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info over Zelk</translation>
     </message>
     <message>
         <source>E&amp;xit Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk &amp;afsluiten</translation>
     </message>
     <message>
         <source>Copy with Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren met voorvoegsel</translation>
     </message>
     <message>
         <source>Copy All Bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle talstelsels kopiëren</translation>
     </message>
     <message>
         <source>An unexpected error has occured. %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onverwachte fout opgetreden. %1 - %2</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewist</translation>
     </message>
     <message>
         <source>OVERFLOW - Press CE to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>OVERLOOP - Druk op CE om door te gaan</translation>
     </message>
 </context>
 <context>
     <name>zelk::Form2</name>
     <message>
         <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk mag vrij worden gebruikt en ongewijzigd aan iedereen worden doorgegeven. Er wordt geen enkele garantie gegeven: controleer de getallen die voor u belangrijk zijn.</translation>
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Calvenor. Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <source>About Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>Info over Zelk</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mededeling</translation>
     </message>
     <message>
         <source>Calvenor Zelk number converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Getallenconverter Calvenor Zelk</translation>
     </message>
     <message>
         <source>Current Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige versie:</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezoek de website van Calvenor</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezoek de Calvenor-website:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail naar Calvenor sturen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zelk::StatusStrip</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 </TS>

@@ -5,149 +5,149 @@
     <name>zelk::Form1</name>
     <message>
         <source>Invalid argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy argument</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepełnienie</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezgodność typów</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szesnastkowy:</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Szesnastkowy</translation>
     </message>
     <message>
         <source>Enter a hexadecimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tutaj liczbę szesnastkową</translation>
     </message>
     <message>
         <source>&amp;Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dziesiętny:</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziesiętny</translation>
     </message>
     <message>
         <source>Enter a decimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tutaj liczbę dziesiętną</translation>
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ósem&amp;kowy:</translation>
     </message>
     <message>
         <source>Octadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ósemkowy</translation>
     </message>
     <message>
         <source>Enter an octadecimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tutaj liczbę ósemkową</translation>
     </message>
     <message>
         <source>&amp;Binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;wójkowy:</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwójkowy</translation>
     </message>
     <message>
         <source>Enter a binary amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz tutaj liczbę dwójkową</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
         <source>&amp;About Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informacje o programie Zelk</translation>
     </message>
     <message>
         <source>E&amp;xit Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ program Zelk</translation>
     </message>
     <message>
         <source>Copy with Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj z prefiksem</translation>
     </message>
     <message>
         <source>Copy All Bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj we wszystkich systemach</translation>
     </message>
     <message>
         <source>An unexpected error has occured. %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił nieoczekiwany błąd. %1 - %2</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyszczono</translation>
     </message>
     <message>
         <source>OVERFLOW - Press CE to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>PRZEPEŁNIENIE - Naciśnij CE, aby kontynuować</translation>
     </message>
 </context>
 <context>
     <name>zelk::Form2</name>
     <message>
         <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z programu Zelk można swobodnie korzystać i przekazywać go każdemu w niezmienionej postaci. Program nie jest objęty żadną gwarancją: sprawdzaj liczby, które są dla Ciebie ważne.</translation>
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Calvenor. Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>About Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o programie Zelk</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>Calvenor Zelk number converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Konwerter liczb Calvenor Zelk</translation>
     </message>
     <message>
         <source>Current Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca wersja:</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź witrynę firmy Calvenor</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź witrynę Calvenor:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij e-mail do firmy Calvenor</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zelk::StatusStrip</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
 </context>
 </TS>

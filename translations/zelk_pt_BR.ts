@@ -5,149 +5,149 @@
     <name>zelk::Form1</name>
     <message>
         <source>Invalid argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inválido</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Estouro</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos incompatíveis</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hexadecimal:</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadecimal</translation>
     </message>
     <message>
         <source>Enter a hexadecimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite aqui um valor hexadecimal</translation>
     </message>
     <message>
         <source>&amp;Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decimal:</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimal</translation>
     </message>
     <message>
         <source>Enter a decimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite aqui um valor decimal</translation>
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Octal:</translation>
     </message>
     <message>
         <source>Octadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Octal</translation>
     </message>
     <message>
         <source>Enter an octadecimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite aqui um valor octal</translation>
     </message>
     <message>
         <source>&amp;Binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Binário:</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binário</translation>
     </message>
     <message>
         <source>Enter a binary amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite aqui um valor binário</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
         <source>&amp;About Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Zelk</translation>
     </message>
     <message>
         <source>E&amp;xit Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r do Zelk</translation>
     </message>
     <message>
         <source>Copy with Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar com prefixo</translation>
     </message>
     <message>
         <source>Copy All Bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar em todas as bases</translation>
     </message>
     <message>
         <source>An unexpected error has occured. %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado. %1 - %2</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpo</translation>
     </message>
     <message>
         <source>OVERFLOW - Press CE to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTOURO - Pressione CE para continuar</translation>
     </message>
 </context>
 <context>
     <name>zelk::Form2</name>
     <message>
         <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zelk é de uso livre e pode ser repassado a qualquer pessoa, sem alterações. Ele não tem nenhum tipo de garantia: confira os números que forem importantes para você.</translation>
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Calvenor. Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>About Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Zelk</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Calvenor Zelk number converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversor de números Calvenor Zelk</translation>
     </message>
     <message>
         <source>Current Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão atual:</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite o site da Calvenor</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite o site da Calvenor:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar e-mail para a Calvenor</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zelk::StatusStrip</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 </TS>

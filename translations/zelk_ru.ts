@@ -5,149 +5,149 @@
     <name>zelk::Form1</name>
     <message>
         <source>Invalid argument</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый аргумент</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Переполнение</translation>
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Несоответствие типов</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шестн.:</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Шестнадцатеричное число</translation>
     </message>
     <message>
         <source>Enter a hexadecimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите здесь шестнадцатеричное число</translation>
     </message>
     <message>
         <source>&amp;Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дес.:</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятичное число</translation>
     </message>
     <message>
         <source>Enter a decimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите здесь десятичное число</translation>
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Восьм.:</translation>
     </message>
     <message>
         <source>Octadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Восьмеричное число</translation>
     </message>
     <message>
         <source>Enter an octadecimal amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите здесь восьмеричное число</translation>
     </message>
     <message>
         <source>&amp;Binary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дв&amp;оич.:</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Двоичное число</translation>
     </message>
     <message>
         <source>Enter a binary amount here</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите здесь двоичное число</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Меню</translation>
     </message>
     <message>
         <source>&amp;About Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Zelk</translation>
     </message>
     <message>
         <source>E&amp;xit Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выйти из Zelk</translation>
     </message>
     <message>
         <source>Copy with Prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать с префиксом</translation>
     </message>
     <message>
         <source>Copy All Bases</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать во всех системах счисления</translation>
     </message>
     <message>
         <source>An unexpected error has occured. %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла непредвиденная ошибка. %1 - %2</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищено</translation>
     </message>
     <message>
         <source>OVERFLOW - Press CE to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЕРЕПОЛНЕНИЕ - Нажмите CE, чтобы продолжить</translation>
     </message>
 </context>
 <context>
     <name>zelk::Form2</name>
     <message>
         <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelk можно свободно использовать и передавать кому угодно без изменений. Программа предоставляется без каких-либо гарантий: проверяйте числа, которые для вас важны.</translation>
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Calvenor. Все права защищены.</translation>
     </message>
     <message>
         <source>About Zelk</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Zelk</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление</translation>
     </message>
     <message>
         <source>Calvenor Zelk number converter</source>
-        <translation type="unfinished"></translation>
+        <translation>Конвертер чисел Calvenor Zelk</translation>
     </message>
     <message>
         <source>Current Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая версия:</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетить сайт Calvenor</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетите сайт Calvenor:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>
-        <translation type="unfinished"></translation>
+        <translation>Написать письмо в Calvenor</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>zelk::StatusStrip</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
 </context>
 </TS>
