@@ -65,6 +65,11 @@ private slots:
     void paste();
     void dropConvertsLikeAPaste();
     void contextMenuEditsConvert();
+    void copyWithPrefix_data();
+    void copyWithPrefix();
+    void copyAllBases();
+    void copyCommandsGreyed_data();
+    void copyCommandsGreyed();
 
     void hints_data();
     void hints();
@@ -572,6 +577,109 @@ void Form1Test::contextMenuEditsConvert()
     QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
     QCOMPARE(beeps.count(), 1);
     QCOMPARE(form_->sourceField(), zelk::Octal);
+}
+
+namespace {
+
+// The menu's entry of that name, or null.
+QAction *entry(QMenu *menu, const char *name)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Copy with Prefix puts the base's prefix before the digits, and what it copies, pasted back
+// after CE, gives the same value. The decimal field has no prefix and no such entry.
+void Form1Test::copyWithPrefix_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("hexadecimal") << 1 << "0xFF";
+    QTest::newRow("octal") << 3 << "0o377";
+    QTest::newRow("binary") << 4 << "0b11111111";
+    QTest::newRow("decimal") << 2 << "";
+}
+
+void Form1Test::copyWithPrefix()
+{
+    QFETCH(int, number);
+    QFETCH(QString, copied);
+    replaceWith(2, "255");
+    const Texts value = texts();
+    QApplication::clipboard()->clear();
+    inContextMenu(field(number), [&copied](QMenu *menu) {
+        QAction *copy = entry(menu, "copyWithPrefix");
+        QCOMPARE(copy != nullptr, !copied.isEmpty());
+        if (copy) {
+            QCOMPARE(copy->text(), QStringLiteral("Copy with Prefix"));
+            QVERIFY(copy->isEnabled());
+            copy->trigger();
+        }
+    });
+    if (copied.isEmpty())
+        return;
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+
+    QTest::mouseClick(form_->findChild<QPushButton *>("btnCE"), Qt::LeftButton);
+    converter_.pasteInto(number, QApplication::clipboard()->text());
+    QCOMPARE(texts(), value);
+}
+
+// Copy All Bases copies a line for each field, in field order, with its caption as shown; a
+// paste of that into a field is refused like any other text that is not a number.
+void Form1Test::copyAllBases()
+{
+    replaceWith(1, "a4bF");
+    for (int number = 1; number <= 4; ++number) {
+        QApplication::clipboard()->clear();
+        inContextMenu(field(number), [](QMenu *menu) {
+            QAction *copy = entry(menu, "copyAllBases");
+            QVERIFY(copy);
+            QCOMPARE(copy->text(), QStringLiteral("Copy All Bases"));
+            QVERIFY(copy->isEnabled());
+            // After Qt's own entries.
+            QVERIFY(menu->actions().indexOf(copy) > 5);
+            copy->trigger();
+        });
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Hexadecimal: a4bF\nDecimal: 42175\nOctadecimal: 122277\n"
+                                "Binary: 1010010010111111"));
+    }
+    QSignalSpy beeps(form_, &Form1::beeped);
+    const Texts before = texts();
+    converter_.pasteInto(2, QApplication::clipboard()->text());
+    QCOMPARE(texts(), before);
+    QCOMPARE(beeps.count(), 1);
+}
+
+// While the fields do not hold one value, locked or with one of them empty, both are greyed.
+void Form1Test::copyCommandsGreyed_data()
+{
+    QTest::addColumn<QString>("typed"); // into the decimal field
+    QTest::newRow("locked") << "3000000000";
+    QTest::newRow("decimal empty") << "";
+}
+
+void Form1Test::copyCommandsGreyed()
+{
+    QFETCH(QString, typed);
+    answeringMessageBoxes([&] {
+        replaceWith(2, typed.isEmpty() ? QStringLiteral("1") : typed);
+        if (typed.isEmpty())
+            QTest::keyClick(field(2), Qt::Key_Backspace);
+    });
+    for (int number : {1, 2}) {
+        inContextMenu(field(number), [number](QMenu *menu) {
+            QVERIFY(!entry(menu, "copyAllBases")->isEnabled());
+            if (number == 1)
+                QVERIFY(!entry(menu, "copyWithPrefix")->isEnabled());
+        });
+    }
 }
 
 void Form1Test::hints_data()

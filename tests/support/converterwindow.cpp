@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace zelk::testing {
 
@@ -41,6 +43,24 @@ void pasteInto(const QWidget *form, int number, const QString &text)
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+void inContextMenu(QLineEdit *field, const std::function<void(QMenu *)> &inspect)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        seen = true;
+        inspect(menu);
+        menu->close();
+    });
+    QContextMenuEvent opened(QContextMenuEvent::Mouse, QPoint(5, 5),
+                             field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &opened);
+    if (!seen)
+        QTest::qFail("the field's context menu did not open", __FILE__, __LINE__);
 }
 
 QString &Texts::operator[](int number)

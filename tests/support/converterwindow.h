@@ -6,7 +6,10 @@
 #include "modals.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QStringList>
+
+#include <functional>
 
 #include <array>
 #include <memory>
@@ -28,6 +31,10 @@ void typeInto(const QWidget *form, int number, const QString &keys);
 void replaceWith(const QWidget *form, int number, const QString &keys);
 // Select all, then paste the text from the clipboard with Ctrl+V.
 void pasteInto(const QWidget *form, int number, const QString &text);
+
+// Opens the field's context menu as a right click does and runs `inspect` on it while it is up;
+// the menu is closed after, unless `inspect` triggered an entry.
+void inContextMenu(QLineEdit *field, const std::function<void(QMenu *)> &inspect);
 
 // What the four fields show.
 struct Texts
