@@ -118,9 +118,9 @@ protected:
 const char kNotice[] = QT_TRANSLATE_NOOP(
         "zelk::Form2",
         "Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of "
-          "any kind: check the numbers that matter to you.");
-const char kCopyright[] =
-        QT_TRANSLATE_NOOP("zelk::Form2", "Copyright \u00A9 2026 Calvenor. All rights reserved.");
+        "any kind: check the numbers that matter to you.");
+const char kCopyright[]
+        = QT_TRANSLATE_NOOP("zelk::Form2", "Copyright \u00A9 2026 Calvenor. All rights reserved.");
 
 QLabel *picture(const QString &file, const QRect &geometry, QWidget *parent)
 {

@@ -43,14 +43,13 @@ QStringList translatedLanguages()
     return languages;
 }
 
-QString installTranslations(const QLocale &locale)
+QString installTranslations(const QStringList &uiLanguages)
 {
     removeInstalled();
     QLocale::setDefault(QLocale::system());
     const QStringList spoken = translatedLanguages();
-    // The user's languages in the order of preference; the first that Zelk speaks wins, and
-    // English is one of them.
-    for (QString language : locale.uiLanguages()) {
+    // The first that Zelk speaks wins, and English is one of them.
+    for (QString language : uiLanguages) {
         language.replace(u'-', u'_');
         if (language == u"C" || language.startsWith(QLatin1String("en")))
             return {};

@@ -5,11 +5,12 @@
 
 namespace zelk {
 
-// Installs the translations of the first of the locale's languages that Zelk speaks, its own
-// texts and Qt's, and makes that language the default locale. English, or a language Zelk does
-// not speak before any it does, leaves every text as it is. Returns the language installed
-// ("de", "pt_BR", ...), or an empty string for English. A later call replaces the earlier one.
-QString installTranslations(const QLocale &locale = QLocale::system());
+// Installs the translations of the first of the user's languages (most preferred first, as
+// "de-AT" or "zh-Hans-CN") that Zelk speaks, its own texts and Qt's, and makes that language
+// the default locale. English before any such language leaves every text as it is. Returns the
+// language installed ("de", "pt_BR", ...), or an empty string for English. A later call
+// replaces the earlier one.
+QString installTranslations(const QStringList &uiLanguages = QLocale::system().uiLanguages());
 
 // The languages Zelk speaks besides English, as their translation files name them.
 QStringList translatedLanguages();

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>&amp;Hexadecimal:</source>
-        <translation>&amp;Hexadécimal :</translation>
+        <translation>&amp;Hexadécimal&#xa0;:</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>&amp;Decimal:</source>
-        <translation>&amp;Décimal :</translation>
+        <translation>&amp;Décimal&#xa0;:</translation>
     </message>
     <message>
         <source>Decimal</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
-        <translation>&amp;Octal :</translation>
+        <translation>&amp;Octal&#xa0;:</translation>
     </message>
     <message>
         <source>Octadecimal</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>&amp;Binary:</source>
-        <translation>&amp;Binaire :</translation>
+        <translation>&amp;Binaire&#xa0;:</translation>
     </message>
     <message>
         <source>Binary</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>An unexpected error has occured. %1 - %2</source>
-        <translation>Une erreur inattendue s'est produite. %1 - %2</translation>
+        <translation>Une erreur inattendue s&apos;est produite. %1 - %2</translation>
     </message>
     <message>
         <source>Cleared</source>
@@ -104,7 +104,7 @@
     <name>zelk::Form2</name>
     <message>
         <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
-        <translation>Zelk est libre d'utilisation et peut être transmis à quiconque, sans modification. Il est fourni sans aucune garantie : vérifiez les nombres qui comptent pour vous.</translation>
+        <translation>Zelk est libre d&apos;utilisation et peut être transmis à quiconque, sans modification. Il est fourni sans aucune garantie&#xa0;: vérifiez les nombres qui comptent pour vous.</translation>
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Current Version:</source>
-        <translation>Version actuelle :</translation>
+        <translation>Version actuelle&#xa0;:</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
-        <translation>Visiter le site de Calvenor :</translation>
+        <translation>Visiter le site de Calvenor&#xa0;:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>

@@ -200,21 +200,21 @@ void AccessibleTest::writingAField_data()
                                      << Texts{"7f", "127", "177", "1111111"} << 0 << "";
     QTest::newRow("digit inserted") << 2 << "insert" << 3 << 3 << "0"
                                     << Texts{"9F6", "2550", "4766", "100111110110"} << 0 << "";
-    QTest::newRow("digit deleted") << 3 << "delete" << 0 << 1 << ""
-                                   << Texts{"3F", "63", "77", "111111"} << 0 << "";
-    QTest::newRow("replaced by nothing") << 2 << "replace" << 1 << 3 << ""
-                                         << Texts{"2", "2", "2", "10"} << 0 << "";
+    QTest::newRow("digit deleted")
+            << 3 << "delete" << 0 << 1 << "" << Texts{"3F", "63", "77", "111111"} << 0 << "";
+    QTest::newRow("replaced by nothing")
+            << 2 << "replace" << 1 << 3 << "" << Texts{"2", "2", "2", "10"} << 0 << "";
     QTest::newRow("letters refused") << 2 << "replace" << 0 << 3 << "twelve" << start << 1 << "";
     QTest::newRow("digit of another base refused")
             << 4 << "insert" << 0 << 0 << "2" << start << 1 << "";
-    QTest::newRow("out of range changes nothing") << 2 << "delete" << 2 << 9 << "" << start << 0
-                                                  << "";
-    QTest::newRow("decimal emptied") << 2 << "delete" << 0 << 3 << ""
-                                     << Texts{"FF", "", "377", "11111111"} << 0
-                                     << "An unexpected error has occured. 13 - Type mismatch";
-    QTest::newRow("binary emptied") << 4 << "delete" << 0 << 8 << ""
-                                    << Texts{"FF", "255", "377", ""} << 0
-                                    << "An unexpected error has occured. 5 - Invalid argument";
+    QTest::newRow("out of range changes nothing")
+            << 2 << "delete" << 2 << 9 << "" << start << 0 << "";
+    QTest::newRow("decimal emptied")
+            << 2 << "delete" << 0 << 3 << "" << Texts{"FF", "", "377", "11111111"} << 0
+            << "An unexpected error has occured. 13 - Type mismatch";
+    QTest::newRow("binary emptied")
+            << 4 << "delete" << 0 << 8 << "" << Texts{"FF", "255", "377", ""} << 0
+            << "An unexpected error has occured. 5 - Invalid argument";
 }
 
 void AccessibleTest::writingAField()
