@@ -25,4 +25,15 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || status=1
 grep -q '<release version="1.1"' "$root/usr/share/metainfo/$id.metainfo.xml" \
     || { echo "the AppStream release is not 1.1"; status=1; }
+# The desktop shows the entry and the software centre the description in the user's language.
+for language in de fr es it pt_BR nl pl ru uk ja zh_CN ko; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$root/usr/share/applications/$id.desktop" \
+            || { echo "the desktop entry has no $key in $language"; status=1; }
+    done
+    for element in summary p caption; do
+        [ "$(grep -c "<$element xml:lang=\"$language\">" "$root/usr/share/metainfo/$id.metainfo.xml")" \
+            -ge 1 ] || { echo "the AppStream data has no $element in $language"; status=1; }
+    done
+done
 exit $status
