@@ -210,6 +210,15 @@ bool NumberField::event(QEvent *event)
             event->accept();
             return true;
         }
+        // A shortcut no one took (Alt with a letter that is no access key) still carries its
+        // letter, which the line edit would insert past the key handler: it types nothing.
+        if (!key->text().isEmpty()) {
+            QKeyEvent withoutText(key->type(), key->key(), key->modifiers(), QString(),
+                                  key->isAutoRepeat());
+            const bool handled = QLineEdit::event(&withoutText);
+            event->setAccepted(withoutText.isAccepted());
+            return handled;
+        }
     } else if (event->type() == QEvent::InputMethod) {
         // Characters an input method commits are typed characters too.
         const QString typed = static_cast<QInputMethodEvent *>(event)->commitString();

@@ -240,6 +240,11 @@ void Form1Test::nonLatinAndInputMethodCharactersAreFiltered()
     QTest::sendKeyEvent(QTest::Click, field(2), Qt::Key_unknown, QStringLiteral("x5y"),
                         Qt::NoModifier);
     QCOMPARE(texts(), (Texts{"A4BF", "42175", "122277", "1010010010111111"}));
+
+    // A letter held with Alt that is no access key types nothing, not even a digit of the base.
+    for (Qt::Key key : {Qt::Key_Z, Qt::Key_Q, Qt::Key_A, Qt::Key_1})
+        QTest::keyClick(field(1), key, Qt::AltModifier);
+    QCOMPARE(texts(), (Texts{"A4BF", "42175", "122277", "1010010010111111"}));
 }
 
 // Each typed key rewrites each other field once, and the source never.

@@ -41,7 +41,8 @@ void collectWidgetTexts(QWidget *window, TextsShown &shown)
         if (!widget->accessibleName().isEmpty())
             shown.insert(name + QStringLiteral(" accessible name"), widget->accessibleName());
         if (!widget->accessibleDescription().isEmpty())
-            shown.insert(name + QStringLiteral(" accessible description"), widget->accessibleDescription());
+            shown.insert(name + QStringLiteral(" accessible description"),
+                         widget->accessibleDescription());
         if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty())
             shown.insert(name + QStringLiteral(" text"), label->text());
         if (auto *button = qobject_cast<QPushButton *>(widget))
@@ -171,16 +172,26 @@ void LanguagesTest::languageFromTheSystem_data()
 {
     QTest::addColumn<QString>("uiLanguages"); // as the system lists them, most preferred first
     QTest::addColumn<QString>("installed");
-    QTest::newRow("German") << "de-DE" << "de";
-    QTest::newRow("Austrian German") << "de-AT" << "de";
-    QTest::newRow("Brazilian") << "pt-BR" << "pt_BR";
-    QTest::newRow("Chinese, simplified") << "zh-Hans-CN" << "zh_CN";
-    QTest::newRow("Japanese") << "ja-JP" << "ja";
-    QTest::newRow("English") << "en-US" << "";
-    QTest::newRow("English before German") << "en-GB,de-DE" << "";
-    QTest::newRow("unknown, then French") << "sw-KE,fr-FR" << "fr";
-    QTest::newRow("unknown only") << "sw-KE" << "";
-    QTest::newRow("C") << "C" << "";
+    QTest::newRow("German") << "de-DE"
+                            << "de";
+    QTest::newRow("Austrian German") << "de-AT"
+                                     << "de";
+    QTest::newRow("Brazilian") << "pt-BR"
+                               << "pt_BR";
+    QTest::newRow("Chinese, simplified") << "zh-Hans-CN"
+                                         << "zh_CN";
+    QTest::newRow("Japanese") << "ja-JP"
+                              << "ja";
+    QTest::newRow("English") << "en-US"
+                             << "";
+    QTest::newRow("English before German") << "en-GB,de-DE"
+                                           << "";
+    QTest::newRow("unknown, then French") << "sw-KE,fr-FR"
+                                          << "fr";
+    QTest::newRow("unknown only") << "sw-KE"
+                                  << "";
+    QTest::newRow("C") << "C"
+                       << "";
 }
 
 void LanguagesTest::languageFromTheSystem()
@@ -216,8 +227,8 @@ void LanguagesTest::everyTextTranslated()
     QTranslator own, qt;
     QVERIFY(own.load(QStringLiteral("zelk_") + language, QStringLiteral(":/i18n")));
     QVERIFY(qt.load(QStringLiteral("qtbase_") + language, QStringLiteral(":/i18n")));
-    const QStringList names{"&CE", "Calvenor Zelk", "Calvenor", "calvenor.example", "Zelk", "1.01",
-                            "00.00"};
+    const QStringList names{"&CE",  "Calvenor Zelk", "Calvenor", "calvenor.example",
+                            "Zelk", "1.01",          "00.00"};
     for (auto text = english_.cbegin(); text != english_.cend(); ++text) {
         if (text.key().startsWith(u"context menu"))
             continue; // Qt's own, checked below by its translation
@@ -228,8 +239,7 @@ void LanguagesTest::everyTextTranslated()
         bool kept = false;
         for (const char *context : {"zelk::Form1", "zelk::Form2", "zelk::StatusStrip"}) {
             kept = kept
-                    || own.translate(context, text.value().toUtf8().constData())
-                            == text.value();
+                    || own.translate(context, text.value().toUtf8().constData()) == text.value();
         }
         QVERIFY2(kept, qPrintable(text.key() + QStringLiteral(": ") + text.value()));
     }
@@ -240,8 +250,8 @@ void LanguagesTest::everyTextTranslated()
             paste = text.value();
     }
     QVERIFY2(!paste.isEmpty() && !paste.startsWith(u"&Paste"), qPrintable(paste));
-    QVERIFY(shown.contains(QStringLiteral("context menu ") + QCoreApplication::translate("zelk::Form1",
-                                                                         "Copy All Bases")));
+    QVERIFY(shown.contains(QStringLiteral("context menu ")
+                           + QCoreApplication::translate("zelk::Form1", "Copy All Bases")));
 }
 
 // Each caption, button, hint, the overflow line and each About label fits its box, measured
@@ -338,7 +348,9 @@ void LanguagesTest::accessKeysUnique()
         for (const QString &caption : captions) {
             const QChar key = accessKey(caption);
             QVERIFY2(!key.isNull(), qPrintable(caption + QStringLiteral(" has no access key")));
-            QVERIFY2(!keys.contains(key), qPrintable(caption + QStringLiteral(": ") + key + QStringLiteral(" is taken")));
+            QVERIFY2(
+                    !keys.contains(key),
+                    qPrintable(caption + QStringLiteral(": ") + key + QStringLiteral(" is taken")));
             keys.insert(key);
         }
     }
@@ -369,8 +381,8 @@ void LanguagesTest::numbersStayAscii()
              (Texts{"7FFFFFFF", "2147483647", "17777777777", QString(31, u'1')}));
     converter_.replaceWith(1, QStringLiteral("80000000"));
     QCOMPARE(converter_.texts().decimal, QStringLiteral("2147483648"));
-    const QString overflow =
-            QCoreApplication::translate("zelk::Form1", "OVERFLOW - Press CE to continue");
+    const QString overflow
+            = QCoreApplication::translate("zelk::Form1", "OVERFLOW - Press CE to continue");
     QVERIFY(overflow != kOverflow);
     QCOMPARE(converter_.status(), overflow);
     QTest::keyClick(converter_.field(2), Qt::Key_Escape);
@@ -389,13 +401,13 @@ void LanguagesTest::numbersStayAscii()
     QVERIFY(!boxes[0].text.startsWith(u"An unexpected"));
 
     QAction *about = converter_.form()->findChild<QAction *>(QStringLiteral("mnuAbout"));
-    QVERIFY(whileModal([about] { about->trigger(); },
-                       [](QWidget *window) {
-                           QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblVersion"))
-                                            ->text(),
-                                    QStringLiteral("1.01"));
-                           window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
-                       }));
+    QVERIFY(whileModal(
+            [about] { about->trigger(); },
+            [](QWidget *window) {
+                QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
+                         QStringLiteral("1.01"));
+                window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+            }));
 }
 
 ZELK_GUI_TEST_MAIN(LanguagesTest)
