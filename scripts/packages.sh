@@ -34,4 +34,4 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-util
                   wine wine64 fonts-wine xvfb xauth xdotool openbox xclip imagemagick
                   tesseract-ocr tesseract-ocr-eng python3)
 # What building and checking the Debian package adds.
-PACKAGE_PACKAGES=(dpkg-dev lintian file)
+PACKAGE_PACKAGES=(dpkg-dev lintian file diffoscope-minimal)
