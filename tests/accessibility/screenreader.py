@@ -179,12 +179,59 @@ class Listener:
         return said
 
 
-def main():
-    binary = os.path.abspath(sys.argv[1])
-    verbose = "--verbose" in sys.argv
+# Asks the accessibility registry, as a client of it: prints the names of the registered
+# applications, or with "edit NAME SOURCE TEXT TARGET" writes TEXT into the field named SOURCE
+# of Zelk through its editable-text interface and prints the text of the field named TARGET.
+ATSPI_CLIENT = r'''
+import sys
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+
+desktop = Atspi.get_desktop(0)
+apps = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
+if sys.argv[1:2] != ["edit"]:
+    print("\n".join(app.get_name() or "" for app in apps if app))
+    sys.exit(0)
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child:
+            yield from walk(child)
+
+_, source, text, target = sys.argv[1:]
+zelk = next(app for app in apps if app and app.get_name() == "zelk")
+fields = {node.get_name(): node for node in walk(zelk) if node.get_text_iface()}
+editable = fields[source].get_editable_text_iface()
+if editable is None:
+    print("no editable text interface")
+    sys.exit(1)
+Atspi.EditableText.set_text_contents(fields[source], text)
+print(Atspi.Text.get_text(fields[target], 0, -1))
+'''
+
+# What Zelk shows and says, in English and in German.
+LANGUAGES = {
+    "en": dict(hexadecimal="Hexadecimal", decimal_key="d", octal="Octadecimal",
+               overflow="OVERFLOW - Press CE to continue", cleared="Cleared",
+               menu_key="m", about_key="a", about="About Zelk", version="Current Version: 1.01",
+               notice=["Notice", "check the numbers that matter to you"]),
+    "de": dict(hexadecimal="Hexadezimal", decimal_key="d", octal="Oktal",
+               overflow="ÜBERLAUF - Zum Fortfahren CE drücken", cleared="Gelöscht"),
+}
+
+
+def listen_to(binary, language, verbose):
+    """One session on a fresh desktop; returns what was not heard, and the restarts needed."""
+    said_in = LANGUAGES[language]
+    restarts = []
     with Desktop() as desktop:
         listen = Listener(desktop, verbose)
         env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        env["LANGUAGE"] = language
+        env["LANG"] = "de_DE.UTF-8" if language == "de" else "C.UTF-8"
         # Qt 6.4 finds the accessibility bus through the session bus; given the address
         # directly, it never registers the program there.
         env.pop("AT_SPI_BUS_ADDRESS")
@@ -198,44 +245,72 @@ def main():
         os.chmod(opener, 0o755)
         env["PATH"] = os.path.dirname(opener) + ":" + env["PATH"]
         env["BROWSER"] = opener
+
+        def registered():
+            done = subprocess.run(["/usr/bin/python3", "-c", ATSPI_CLIENT], env=desktop.env,
+                                  capture_output=True, text=True, timeout=30)
+            return "zelk" in done.stdout.split("\n")
+
         def start():
-            """Starts Zelk and waits until Orca speaks its first field. Once, on a busy machine,
-            the program stayed unheard from its start (the cause is not known: Orca heard only
-            itself); a user would start it again, and so does this, twice at most."""
+            """Starts Zelk and waits until Orca speaks its first field. Only a start that never
+            reached the accessibility registry (Qt's bridge missed the bus) is tried again; a
+            program that registered and still went unheard fails."""
             for attempt in range(3):
+                before = len(desktop.utterances())
                 zelk = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL, start_new_session=True)
                 desktop.processes.append(zelk)
                 try:
                     return desktop.wait_for(
-                        lambda: "Hexadecimal" in " ".join(desktop.utterances()),
+                        lambda: said_in["hexadecimal"] in " ".join(desktop.utterances()[before:]),
                         "Orca to speak the hexadecimal field", 20)
                 except AssertionError as silence:
-                    print(f"start {attempt + 1}: {silence}")
+                    if registered():
+                        raise
+                    restarts.append(f"start {attempt + 1} never registered with the "
+                                    f"accessibility registry: {silence}")
+                    print(f"RETRY: {restarts[-1]}")
                     os.killpg(zelk.pid, signal.SIGTERM)
                     zelk.wait()
-            raise AssertionError("Orca never heard Zelk start")
+            raise AssertionError("Zelk never registered with the accessibility registry")
 
-        listen.step("starts", start, expected=["Hexadecimal"])
-        listen.step("types 255 in Decimal", lambda: (desktop.press("d", "alt"),
-                                                     desktop.xdotool("type", "--delay", "150", "255")))
-        listen.step("Tab to Octadecimal", lambda: desktop.press("Tab"),
-                    expected=["Octadecimal", "377"], unexpected=["37 selected"])
+        def edit_over_atspi():
+            done = subprocess.run(["/usr/bin/python3", "-c", ATSPI_CLIENT, "edit", "Decimal",
+                                   "4096", "Hexadecimal"], env=desktop.env, capture_output=True,
+                                  text=True, timeout=30)
+            if done.stdout.strip() != "1000":
+                listen.failures.append("writing 4096 into Decimal over AT-SPI: Hexadecimal reads "
+                                       f"{done.stdout.strip()!r} {done.stderr.strip()[-300:]}")
+
+        listen.step("starts", start, expected=[said_in["hexadecimal"]])
+        listen.step("types 255 in Decimal", lambda: (
+            desktop.press(said_in["decimal_key"], "alt"),
+            desktop.xdotool("type", "--delay", "150", "255")))
+        listen.step(f"Tab to {said_in['octal']}", lambda: desktop.press("Tab"),
+                    expected=[said_in["octal"], "377"], unexpected=["37 selected"])
         listen.step("where am I", lambda: desktop.press("KP_Enter"), expected=["377"])
+        overflow = said_in["overflow"]
         listen.step("types a tenth 9 into Decimal", lambda: (
-            desktop.press("d", "alt"), desktop.press("ctrl+a"),
+            desktop.press(said_in["decimal_key"], "alt"), desktop.press("ctrl+a"),
             desktop.xdotool("type", "--delay", "150", "9999999999")),
-            expected=["OVERFLOW - Press CE to continue"])
-        listen.step("a key while locked", lambda: desktop.press("5"),
-                    expected=["OVERFLOW - Press CE to continue"])
-        listen.step("Escape", lambda: desktop.press("Escape"), expected=["Cleared"])
+            expected=[overflow])
+        # Only the key may bring the line again: a late repeat of the overflow's own must not
+        # count, so Orca is first left to finish, and the line must be heard anew after the key.
+        desktop.settle(quiet=3.0)
+        listen.step("a key while locked", lambda: desktop.press("5"), expected=[overflow])
+        listen.step("Escape", lambda: desktop.press("Escape"), expected=[said_in["cleared"]])
+        if language != "en":
+            return listen.failures, restarts
+
+        listen.step("types 42", lambda: desktop.xdotool("type", "--delay", "150", "42"))
         listen.step("Alt+C, then 7 at once", lambda: (desktop.press("c", "alt"), desktop.press("7")),
                     expected=["Cleared"])
-        listen.step("where am I: the 7 stayed", lambda: desktop.press("KP_Enter"), expected=["07"])
+        listen.step("where am I: 42 cleared, the 7 stayed", lambda: desktop.press("KP_Enter"),
+                    expected=["07"], unexpected=["427"])
+        listen.step("written over AT-SPI", edit_over_atspi)
         listen.step("opens About", lambda: (desktop.press("m", "alt"), desktop.press("a")),
-                    expected=["About Zelk", "Calvenor Zelk", "Current Version: 1.01"])
-        listen.step("Tab to the notice", lambda: desktop.press("Tab"),
-                    expected=["Notice", "check the numbers that matter to you"])
+                    expected=[said_in["about"], "Calvenor Zelk", said_in["version"]])
+        listen.step("Tab to the notice", lambda: desktop.press("Tab"), expected=said_in["notice"])
         listen.step("Tab to the link", lambda: desktop.press("Tab"),
                     expected=["calvenor.example link"])
         listen.step("Enter on the link", lambda: desktop.press("Return"))
@@ -248,11 +323,32 @@ def main():
             listen.failures.append(str(failure))
         listen.step("Tab to OK and press it", lambda: (desktop.press("Tab"), desktop.press("Return")),
                     expected=["Zelk frame"])
+        return listen.failures, restarts
 
-    if listen.failures:
-        print("\n".join(["", "What a screen reader user did not hear:"] + listen.failures))
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    verbose = "--verbose" in sys.argv
+    failures, restarts = [], []
+    for language in LANGUAGES:
+        print(f"== Zelk in {language}")
+        try:
+            missed, retried = listen_to(binary, language, verbose)
+        except AssertionError as failure:
+            missed, retried = [f"{language}: {failure}"], []
+        failures += [f"{language}: {line}" for line in missed]
+        restarts += [f"{language}: {line}" for line in retried]
+
+    if restarts:
+        print("\n".join(["", f"Restarts ({len(restarts)}):"] + restarts))
+    if len(restarts) > 1:
+        failures.append(f"{len(restarts)} starts never reached the accessibility registry; "
+                        "at most one may be retried")
+    if failures:
+        print("\n".join(["", "What a screen reader user did not hear:"] + failures))
         return 1
-    print("Orca spoke every step as expected.")
+    verdict = "Orca spoke every step as expected"
+    print(verdict + (f", after {len(restarts)} restart (named above)." if restarts else "."))
     return 0
 
 
