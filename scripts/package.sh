@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+# The package's files and folders take their modes from the umask, as with dpkg-buildpackage:
+# the same modes whoever builds it.
+umask 022
 # The same commit gives the same package: every date in it is the last commit's.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
