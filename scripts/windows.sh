@@ -47,6 +47,6 @@ WINEPREFIX=$PWD/build/windows/wineprefix wineserver -k 2>/dev/null || true
 echo "== The window tests under Wine on the real Windows platform, on a virtual display"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash tests/windows/window-platform.sh
 echo "== zelk.exe under Wine, driven by real keys and the mouse"
-xvfb-run -a -s "-screen 0 1280x1024x24" python3 tests/windows/exe_under_wine.py "$exe"
+xvfb-run -a -s "-screen 0 1280x1024x24" python3 tests/windows/exe_under_wine.py "$exe" build/windows
 echo "== The installer, silently, in a fresh Wine prefix"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash tests/windows/installer.sh build/windows/zelk-*-windows-x64-setup.exe

@@ -2,13 +2,15 @@
 """The real zelk.exe under Wine, on the display in $DISPLAY, driven as a person drives it.
 
 Real key presses and mouse clicks (xdotool) go to the program's window; the fields are read back
-through the clipboard (select all, Ctrl+C), the status strip from a screenshot, the beep from
-Wine's trace of the system beep call, and the link from what Wine asks the desktop to open.
+through the clipboard (select all, Ctrl+C), the status strip and the About window's version by
+OCR of a screenshot, the beep from Wine's trace of the system beep call, and the link from what
+Wine asks the desktop to open. Then Zelk starts again in German and shows German captions.
 Every wait is for a condition, with a limit and a message that says what was expected.
 
-Usage: exe_under_wine.py ZELK_EXE
+Usage: exe_under_wine.py ZELK_EXE [SCREENSHOT_FOLDER]
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -37,7 +39,7 @@ def wait_for(condition, what, seconds=20):
 
 
 class Zelk:
-    def __init__(self, exe, folder):
+    def __init__(self, exe, folder, language="C"):
         self.folder = folder
         self.trace = os.path.join(folder, "wine-trace.log")
         self.opened = os.path.join(folder, "opened")
@@ -46,8 +48,9 @@ class Zelk:
         with open(opener, "w") as script:  # Wine hands web addresses to the desktop's opener
             script.write(f'#!/bin/sh\necho "$1" >> {self.opened}\n')
         os.chmod(opener, 0o755)
+        # Wine takes the user's language from the locale.
         env = dict(os.environ, PATH=os.path.dirname(opener) + ":" + os.environ["PATH"],
-                   BROWSER=opener, WINEDEBUG="-all,+relay")
+                   BROWSER=opener, WINEDEBUG="-all,+relay", LANG=language, LC_ALL=language)
         wine_run = os.path.join(HERE, "wine-run.sh")
         # A session of the prefix left from another display could not show the window here;
         # trace only the system beep among all calls into Windows.
@@ -106,22 +109,38 @@ class Zelk:
         self.keys(f"alt+{FIELD_KEYS[field]}", "ctrl+a")
         self.type(text)
 
-    def strip_has_text(self):
-        """Whether the status strip along the window's bottom shows anything."""
+    def ocr(self, window, crop=None, psm="6"):
+        """The text of a window, or of a part of it (WxH+X+Y), read by OCR from a screenshot."""
+        shot = os.path.join(self.folder, "ocr.png")
+        run("import", "-window", window, shot)
+        if crop:
+            run("convert", shot, "-crop", crop, "+repage", shot)
+        run("convert", shot, "-resize", "400%", "-colorspace", "Gray", shot)
+        return " ".join(run("tesseract", shot, "-", "--psm", psm).split())
+
+    def strip_text(self):
+        """What the status strip along the window's bottom shows, clear of its sunken edge."""
         shot = os.path.join(self.folder, "window.png")
         run("import", "-window", self.window, shot)
         height = int(run("identify", "-format", "%h", shot))
-        # The strip's inner rows, clear of its sunken edge; text draws darker than its face.
-        dark = run("convert", shot, "-crop", f"300x11+4+{height - 14}", "-colorspace", "Gray",
-                   "-threshold", "50%", "-negate", "-format", "%[fx:mean]", "info:")
-        return float(dark) > 0.01
+        return self.ocr(self.window, f"306x15+3+{height - 16}", psm="7")
+
+    def strip_shows(self, line):
+        return self.strip_text() == line
+
+    def strip_empty(self):
+        return self.strip_text() == ""
 
     def click(self, x, y):
         run("xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1")
 
 
+OVERFLOW = "OVERFLOW - Press CE to continue"
+
+
 def main():
     exe = os.path.abspath(sys.argv[1])
+    shots = sys.argv[2] if len(sys.argv) > 2 else None
     failures = []
 
     def check(what, actual, expected):
@@ -129,6 +148,13 @@ def main():
         print(f"{status}: {what}: {actual!r}" + ("" if actual == expected else f", expected {expected!r}"))
         if actual != expected:
             failures.append(what)
+
+    def wait_until(what, condition, reading, seconds=10):
+        """Waits for the condition; on failure says what was read last."""
+        try:
+            wait_for(condition, what, seconds)
+        except Failure as failure:
+            raise Failure(f"{failure}; read: {reading()!r}")
 
     openbox = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
@@ -138,6 +164,7 @@ def main():
         zelk = Zelk(exe, folder)
         check("the fields at start", zelk.fields(),
               {"hexadecimal": "0", "decimal": "0", "octal": "0", "binary": "0"})
+        beeps = zelk.beeps()
         for field, text, expected in [
                 ("decimal", "255", {"hexadecimal": "FF", "octal": "377", "binary": "11111111"}),
                 ("hexadecimal", "7fffffff", {"decimal": "2147483647", "octal": "17777777777",
@@ -147,36 +174,35 @@ def main():
             zelk.enter(field, text)
             seen = zelk.fields()
             check(f"typing {text} into the {field} field", {k: seen[k] for k in expected}, expected)
-        check("the strip before an overflow", zelk.strip_has_text(), False)
+        check("beeps while typing digits each field takes", zelk.beeps() - beeps, 0)
+        check("the strip before an overflow", zelk.strip_text(), "")
 
         zelk.enter("decimal", "3000000000")
-        check("the overflow line after 3000000000", wait_for(zelk.strip_has_text,
-              "the overflow line in the status strip", 10), True)
+        wait_until("the overflow line in the status strip", lambda: zelk.strip_shows(OVERFLOW),
+                   zelk.strip_text)
+        check("the overflow line after 3000000000", zelk.strip_text(), OVERFLOW)
         beeps = zelk.beeps()
         zelk.type("5")
         wait_for(lambda: zelk.beeps() > beeps, "the system beep for a key typed while locked", 10)
         check("the fields after a key typed while locked", zelk.fields(),
               {"hexadecimal": "0", "decimal": "0", "octal": "0", "binary": "0"})
-        check("the overflow line after the reset", zelk.strip_has_text(), True)
+        check("the overflow line after the reset", zelk.strip_text(), OVERFLOW)
         zelk.click(284, 34)  # CE, below the menu bar
-        check("the strip after CE", wait_for(lambda: not zelk.strip_has_text(),
-              "CE to clear the status strip", 10), True)
+        wait_until("CE to clear the status strip", zelk.strip_empty, zelk.strip_text)
         zelk.enter("binary", "1" + "0" * 32)
-        wait_for(zelk.strip_has_text, "the overflow line again", 10)
+        wait_until("the overflow line again", lambda: zelk.strip_shows(OVERFLOW), zelk.strip_text)
         zelk.keys("Escape")
-        check("the strip after Escape", wait_for(lambda: not zelk.strip_has_text(),
-              "Escape to clear the status strip", 10), True)
+        wait_until("Escape to clear the status strip", zelk.strip_empty, zelk.strip_text)
         zelk.enter("decimal", "42")
         check("typing after Escape", zelk.read("hexadecimal"), "2A")
 
         zelk.keys("alt+m", "a")
         about = wait_for(lambda: zelk.find_window("^About Zelk$"), "the About window", 20)
-        time.sleep(0.5)
-        shot = os.path.join(folder, "about.png")
-        run("import", "-window", about, shot)
-        run("convert", shot, "-resize", "400%", "-colorspace", "Gray", shot)
-        text = run("tesseract", shot, "-", "--psm", "11")
-        check("the About window's version", "1.01" in text and "Current Version" in text, True)
+        # The version's line, between the two rules under the copyright.
+        version = re.compile(r"Current Version: *1\.01")
+        wait_until("the About window's version line", lambda: version.search(
+            zelk.ocr(about, "190x22+158+188", psm="7")),
+            lambda: zelk.ocr(about, "190x22+158+188", psm="7"))
         zelk.keys("Tab", "Tab", "Return")  # banner, notice, the link
         wait_for(lambda: os.path.exists(zelk.opened), "the link to ask for the maker's site", 20)
         with open(zelk.opened) as asked:
@@ -188,7 +214,24 @@ def main():
 
         zelk.keys("alt+m", "x")
         wait_for(lambda: zelk.process.poll() is not None, "Exit to end the program", 20)
+        check("zelk.exe's exit status after Exit", zelk.process.returncode, 0)
         check("windows left after Exit", zelk.find_window("Zelk"), None)
+
+        # In German: the captions, the menu and the overflow line.
+        zelk = Zelk(exe, folder, "de_DE.UTF-8")
+        if shots:
+            run("import", "-window", zelk.window, os.path.join(shots, "zelk-de.png"))
+        captions = zelk.ocr(zelk.window)
+        check("German captions", all(word in captions for word in
+                                     ("Hexadezimal", "Dezimal", "Oktal", "Bin")), True)
+        zelk.enter("decimal", "3000000000")
+        wait_until("the German overflow line", lambda: "Fortfahren" in zelk.strip_text(),
+                   zelk.strip_text)
+        if shots:
+            run("import", "-window", zelk.window, os.path.join(shots, "zelk-de-overflow.png"))
+        zelk.keys("alt+F4")
+        wait_for(lambda: zelk.process.poll() is not None, "the German window to close", 20)
+        check("zelk.exe's exit status after closing", zelk.process.returncode, 0)
     except Failure as failure:
         failures.append(str(failure))
         print(f"FAILED: {failure}")
