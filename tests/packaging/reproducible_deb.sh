@@ -14,9 +14,12 @@ if ! locale -a | grep -qix 'de_DE.utf8'; then
     localedef -i de_DE -f UTF-8 "$other_locale" 2>/dev/null || other_locale=C.UTF-8
 fi
 
+# Both from the commit checked out now, whatever is committed meanwhile.
+commit=$(git rev-parse HEAD)
 build() {
     local copy=$1
     git clone -q --no-hardlinks . "$work/$copy"
+    git -C "$work/$copy" checkout -q "$commit"
     (cd "$work/$copy" && bash scripts/package.sh --deb-only >"$work/$copy.log" 2>&1) \
         || { cat "$work/$copy.log" >&2; exit 1; }
 }
@@ -27,7 +30,7 @@ first=$(ls "$work"/first/build/release/zelk_*.deb)
 second=$(ls "$work"/second-copy/build/release/zelk_*.deb)
 sha256sum "$first" "$second" | sed "s#$work/##"
 if ! cmp -s "$first" "$second"; then
-    echo "The two builds of $(git rev-parse --short HEAD) differ." >&2
+    echo "The two builds of ${commit:0:7} differ." >&2
     command -v diffoscope >/dev/null && diffoscope --text - "$first" "$second" | head -n 60 >&2
     exit 1
 fi
