@@ -5,7 +5,7 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
 # Makes a Wine prefix at $WINEPREFIX unless there is one, with Windows' dialog font Tahoma
-# installed as Windows has it (Debian keeps Wine's copy outside the prefix, where programs do
+# installed as Windows has it, and a font for Chinese, Japanese and Korean (Debian keeps Wine's copy outside the prefix, where programs do
 # not find it). Wine has no Microsoft Sans Serif, so Zelk shows Tahoma here.
 prepare_wine_prefix() {
     [ -f "$WINEPREFIX/.zelk-ready" ] && return 0
@@ -19,6 +19,16 @@ prepare_wine_prefix() {
     for name in 'Tahoma:tahoma' 'Tahoma Bold:tahomabd'; do
         wine reg add "$fonts" /v "${name%%:*} (TrueType)" /d "${name#*:}.ttf" /f \
             </dev/null >/dev/null 2>&1
+    done
+    # Chinese, Japanese and Korean: a font with their characters, under the names of the fonts
+    # Windows has for them, which Qt looks for first.
+    cp /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine reg add "$fonts" /v "WenQuanYi Micro Hei (TrueType)" /d wqy-microhei.ttc /f \
+        </dev/null >/dev/null 2>&1
+    for name in 'MS UI Gothic' 'Yu Gothic UI' 'Meiryo UI' 'Microsoft YaHei' 'SimSun' \
+                'Malgun Gothic' 'Gulim'; do
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$name" \
+            /d 'WenQuanYi Micro Hei' /f </dev/null >/dev/null 2>&1
     done
     # Fonts are read when Wine starts.
     wineserver -k 2>/dev/null || true
