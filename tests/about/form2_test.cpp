@@ -246,7 +246,7 @@ void Form2Test::linkFollowedByKeyboard()
 // in words enough to be read out, the notice whole, the link as a link it can follow.
 void Form2Test::screenReaderSeesWhatIsShown()
 {
-    inAbout([](QWidget *about) {
+    inAbout([this](QWidget *about) {
         auto a11y = [about](const char *name) {
             return QAccessible::queryAccessibleInterface(about->findChild<QWidget *>(name));
         };
@@ -260,6 +260,13 @@ void Form2Test::screenReaderSeesWhatIsShown()
         QCOMPARE(link->role(), QAccessible::Link);
         QCOMPARE(link->text(QAccessible::Name), QStringLiteral("calvenor.example"));
         QVERIFY(link->state().focusable);
+        // Its actions: follow it, or move the focus to it.
+        const QStringList actions = link->actionInterface()->actionNames();
+        QCOMPARE(actions.value(0), QAccessibleActionInterface::pressAction());
+        QVERIFY(actions.contains(QAccessibleActionInterface::setFocusAction()));
+        link->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>("lblWebsite"));
+        QVERIFY(catcher_.opened.isEmpty());
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         about->findChild<QPushButton *>("btnOK")->click();
     });

@@ -176,6 +176,13 @@ void AccessibleTest::readingAField()
     }
     text->scrollToSubstring(4, 5);
     QCOMPARE(field->cursorPosition(), 4);
+
+    // A screen reader moves the keyboard focus with the field's own action.
+    QAccessibleActionInterface *actions = accessible(converter_.field(4))->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(QApplication::focusWidget(), converter_.field(4));
 }
 
 // What assistive technology writes goes through the paste rules: a number of the field's base

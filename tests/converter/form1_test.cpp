@@ -47,6 +47,7 @@ private slots:
     void typingRewritesTheOtherFields_data();
     void typingRewritesTheOtherFields();
     void ownWritesStartNoSecondUpdate();
+    void clicksInAField();
     void nonLatinAndInputMethodCharactersAreFiltered();
 
     void edgesOfTheRange_data();
@@ -245,6 +246,25 @@ void Form1Test::nonLatinAndInputMethodCharactersAreFiltered()
     for (Qt::Key key : {Qt::Key_Z, Qt::Key_Q, Qt::Key_A, Qt::Key_1})
         QTest::keyClick(field(1), key, Qt::AltModifier);
     QCOMPARE(texts(), (Texts{"A4BF", "42175", "122277", "1010010010111111"}));
+}
+
+// A click puts the cursor where it lands and converts nothing; the middle button pastes the
+// selection only on systems that keep one (not Qt's offscreen platform), and changes nothing
+// elsewhere.
+void Form1Test::clicksInAField()
+{
+    replaceWith(2, "1234");
+    QTest::mouseClick(field(2), Qt::LeftButton, {}, QPoint(3, field(2)->height() / 2));
+    QCOMPARE(field(2)->cursorPosition(), 0);
+    QTest::keyClick(field(2), Qt::Key_9);
+    QCOMPARE(texts(), (Texts{"16462", "91234", "262142", "10110010001100010"}));
+
+    QApplication::clipboard()->setText(QStringLiteral("77"), QClipboard::Selection);
+    QSignalSpy beeps(form_, &Form1::beeped);
+    QTest::mouseClick(field(3), Qt::MiddleButton, {}, QPoint(3, field(3)->height() / 2));
+    if (!QApplication::clipboard()->supportsSelection())
+        QCOMPARE(texts(), (Texts{"16462", "91234", "262142", "10110010001100010"}));
+    QCOMPARE(beeps.count(), 0);
 }
 
 // Each typed key rewrites each other field once, and the source never.

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTranslator>
 
+#include <limits>
 #include <memory>
 
 using zelk::Form1;
@@ -265,8 +266,19 @@ void LanguagesTest::textsFitTheirBoxes()
 {
     QFETCH(QString, language);
     startIn(language);
-    auto fitsWidth = [](const QWidget *widget, const QString &text, int room) {
+    // The text with the least room to spare, reported for whoever checks a translation.
+    QString tightest;
+    int spare = std::numeric_limits<int>::max();
+    auto fitsWidth = [&tightest, &spare](const QWidget *widget, const QString &text, int room) {
         const int width = widget->fontMetrics().horizontalAdvance(readable(text));
+        if (room - width < spare) {
+            spare = room - width;
+            tightest = QStringLiteral("\"%1\" %2 of %3 px in %4")
+                               .arg(readable(text))
+                               .arg(width)
+                               .arg(room)
+                               .arg(widget->font().family());
+        }
         return width <= room
                 ? QString()
                 : QStringLiteral("%1 is %2 px wide in %3 px").arg(text).arg(width).arg(room);
@@ -318,6 +330,7 @@ void LanguagesTest::textsFitTheirBoxes()
                            check(window);
                            window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
                        }));
+    qInfo("%s: the tightest text is %s", qPrintable(language), qPrintable(tightest));
 }
 
 // In the converter the four captions, CE and the menu each have their own key, and so do the
