@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
-        <translation>Calvenor-Website besuchen:</translation>
+        <translation>Zur Calvenor-Website:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>

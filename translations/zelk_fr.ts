@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>&amp;Hexadecimal:</source>
-        <translation>&amp;Hexadécimal&#xa0;:</translation>
+        <translation>&amp;Hexadécimal</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>&amp;Decimal:</source>
-        <translation>&amp;Décimal&#xa0;:</translation>
+        <translation>&amp;Décimal</translation>
     </message>
     <message>
         <source>Decimal</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
-        <translation>&amp;Octal&#xa0;:</translation>
+        <translation>&amp;Octal</translation>
     </message>
     <message>
         <source>Octadecimal</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>&amp;Binary:</source>
-        <translation>&amp;Binaire&#xa0;:</translation>
+        <translation>&amp;Binaire</translation>
     </message>
     <message>
         <source>Binary</source>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
-        <translation>Visita il sito web di Calvenor:</translation>
+        <translation>Visita il sito di Calvenor:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>&amp;Hexadecimal:</source>
-        <translation>&amp;Hexadecimaal:</translation>
+        <translation>&amp;Hexadec.:</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
-        <translation>Bezoek de Calvenor-website:</translation>
+        <translation>Website van Calvenor:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>

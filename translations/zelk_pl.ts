@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>&amp;Hexadecimal:</source>
-        <translation>&amp;Szesnastkowy:</translation>
+        <translation>&amp;Szesnastkowy</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>&amp;Decimal:</source>
-        <translation>&amp;Dziesiętny:</translation>
+        <translation>&amp;Dziesiętny</translation>
     </message>
     <message>
         <source>Decimal</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
-        <translation>Ósem&amp;kowy:</translation>
+        <translation>Ósem&amp;kowy</translation>
     </message>
     <message>
         <source>Octadecimal</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>&amp;Binary:</source>
-        <translation>D&amp;wójkowy:</translation>
+        <translation>D&amp;wójkowy</translation>
     </message>
     <message>
         <source>Binary</source>
