@@ -44,7 +44,7 @@ class Zelk:
         self.trace = os.path.join(folder, "wine-trace.log")
         self.opened = os.path.join(folder, "opened")
         opener = os.path.join(folder, "bin", "xdg-open")
-        os.makedirs(os.path.dirname(opener))
+        os.makedirs(os.path.dirname(opener), exist_ok=True)
         with open(opener, "w") as script:  # Wine hands web addresses to the desktop's opener
             script.write(f'#!/bin/sh\necho "$1" >> {self.opened}\n')
         os.chmod(opener, 0o755)
@@ -198,11 +198,17 @@ def main():
 
         zelk.keys("alt+m", "a")
         about = wait_for(lambda: zelk.find_window("^About Zelk$"), "the About window", 20)
-        # The version's line, between the two rules under the copyright.
-        version = re.compile(r"Current Version: *1\.01")
-        wait_until("the About window's version line", lambda: version.search(
-            zelk.ocr(about, "190x22+158+188", psm="7")),
-            lambda: zelk.ocr(about, "190x22+158+188", psm="7"))
+        # The version's line, right of the notice, a little above the link's: its caption and
+        # the version beside it (OCR may take a stroke of the V for a stray character).
+        version = re.compile(r"Current\W+\S{0,2}ersion\W+1\.01")
+
+        def version_line():
+            shot = os.path.join(folder, "about.png")
+            run("import", "-window", about, shot)
+            height = int(run("identify", "-format", "%h", shot))
+            return zelk.ocr(about, f"200x40+152+{height - 135}")
+        wait_until("the About window's version line", lambda: version.search(version_line()),
+                   version_line)
         zelk.keys("Tab", "Tab", "Return")  # banner, notice, the link
         wait_for(lambda: os.path.exists(zelk.opened), "the link to ask for the maker's site", 20)
         with open(zelk.opened) as asked:
@@ -221,11 +227,14 @@ def main():
         zelk = Zelk(exe, folder, "de_DE.UTF-8")
         if shots:
             run("import", "-window", zelk.window, os.path.join(shots, "zelk-de.png"))
-        captions = zelk.ocr(zelk.window)
+        # The captions, left of the fields.
+        captions = zelk.ocr(zelk.window, "80x100+0+20")
+        print(f"German captions read: {captions!r}")
         check("German captions", all(word in captions for word in
                                      ("Hexadezimal", "Dezimal", "Oktal", "Bin")), True)
         zelk.enter("decimal", "3000000000")
-        wait_until("the German overflow line", lambda: "Fortfahren" in zelk.strip_text(),
+        # The line is "ÜBERLAUF - Zum Fortfahren CE drücken"; OCR reads the capitals surely.
+        wait_until("the German overflow line", lambda: "BERLAUF - Zum" in zelk.strip_text(),
                    zelk.strip_text)
         if shots:
             run("import", "-window", zelk.window, os.path.join(shots, "zelk-de-overflow.png"))

@@ -12,7 +12,11 @@ wm=$!
 trap 'kill $wm 2>/dev/null || true; end_wine_session' EXIT
 export QT_QPA_PLATFORM=windows ZELK_MODEL_EVENTS=${ZELK_MODEL_EVENTS:-150}
 failed=()
-for test in form1_test form2_test hostile_test model_test session_test; do
+# Every window test the build has (all but the conversions'), as CTest lists them.
+tests=$(ctest --test-dir build/windows -N | sed -n 's/^ *Test *#[0-9]*: \(.*_test\)$/\1/p' \
+        | grep -v '^conversion_test$')
+[ -n "$tests" ] || { echo "no window tests in build/windows" >&2; exit 1; }
+for test in $tests; do
     log=build/windows/$test.windows-platform.log
     bash tests/windows/wine-run.sh "build/windows/bin/$test.exe" >"$log" 2>&1 || failed+=("$test")
     # What passed is one line each; failures come whole.
