@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <translation>Copyright © 2026 Calvenor. Alle rechten voorbehouden.</translation>
+        <translation>Copyright © 2026 Calvenor. Rechten voorbehouden.</translation>
     </message>
     <message>
         <source>About Zelk</source>

@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <translation>Copyright © 2026 Calvenor. Wszelkie prawa zastrzeżone.</translation>
+        <translation>Copyright © 2026 Calvenor. Prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>About Zelk</source>

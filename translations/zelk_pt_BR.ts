@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <translation>Copyright © 2026 Calvenor. Todos os direitos reservados.</translation>
+        <translation>Copyright © 2026 Calvenor. Direitos reservados.</translation>
     </message>
     <message>
         <source>About Zelk</source>
