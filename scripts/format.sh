@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Formats the C++ sources with clang-format (.clang-format: Qt's style at 100 columns).
+# Formats the C++ sources with clang-format 14 (.clang-format: Qt's style at 100 columns).
 # With --check it changes nothing and fails on any file that is not formatted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages clang-format git
+# One version, named: another clang-format may lay the same code out differently.
+ensure_packages clang-format-14 git
+format=clang-format-14
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 if [ "${1:-}" = "--check" ]; then
-    clang-format --dry-run -Werror "${sources[@]}"
+    "$format" --dry-run -Werror "${sources[@]}"
     echo "${#sources[@]} sources formatted"
 else
-    clang-format -i "${sources[@]}"
+    "$format" -i "${sources[@]}"
 fi
