@@ -119,8 +119,8 @@ const char kNotice[] = QT_TRANSLATE_NOOP(
         "zelk::Form2",
         "Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of "
         "any kind: check the numbers that matter to you.");
-const char kCopyright[]
-        = QT_TRANSLATE_NOOP("zelk::Form2", "Copyright \u00A9 2026 Calvenor. All rights reserved.");
+const char kCopyright[] =
+        QT_TRANSLATE_NOOP("zelk::Form2", "Copyright \u00A9 2026 Calvenor. All rights reserved.");
 
 QLabel *picture(const QString &file, const QRect &geometry, QWidget *parent)
 {
@@ -250,8 +250,8 @@ void Form2::createControls()
     lblWebsite->setMouseTracking(true);
     // A link only a mouse could reach would shut keyboard users out.
     lblWebsite->setFocusPolicy(Qt::StrongFocus);
-    imgEmail
-            = picture(QStringLiteral(":/pictures/envelope.png"), twips(4560, 3360, 480, 480), this);
+    imgEmail =
+            picture(QStringLiteral(":/pictures/envelope.png"), twips(4560, 3360, 480, 480), this);
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
     imgEmail->setAccessibleName(tr("Mail Calvenor"));
     for (QLabel *link : {imgWebsite, lblWebsite, imgEmail}) {

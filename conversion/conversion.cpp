@@ -38,8 +38,8 @@ bool tooLargeForADouble(std::string_view number)
         std::string_view digits = number.substr(e + 1);
         if (!digits.empty() && digits.front() == '+')
             digits.remove_prefix(1);
-        const auto [end, error]
-                = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        const auto [end, error] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
         if (error == std::errc::result_out_of_range)
             return digits.front() != '-';
         number = number.substr(0, e);

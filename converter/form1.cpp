@@ -234,10 +234,10 @@ void Form1::Text_ContextMenu(Field field, QMenu &menu)
                             [](const NumberField *f) { return f->text().isEmpty(); });
     menu.addSeparator();
     if (const QString prefix = basePrefix(field); !prefix.isEmpty()) {
-        QAction *copyWithPrefix
-                = menu.addAction(tr("Copy with Prefix"), this, [this, field, prefix] {
-                      QApplication::clipboard()->setText(prefix + this->field(field)->text());
-                  });
+        QAction *copyWithPrefix =
+                menu.addAction(tr("Copy with Prefix"), this, [this, field, prefix] {
+                    QApplication::clipboard()->setText(prefix + this->field(field)->text());
+                });
         copyWithPrefix->setObjectName(QStringLiteral("copyWithPrefix"));
         copyWithPrefix->setEnabled(oneValue);
     }

@@ -22,11 +22,11 @@ namespace {
 // type nothing: Delete, arrows, function keys, Tab, Escape, and shortcuts held with Ctrl or Alt.
 QString typedText(const QKeyEvent &key)
 {
-    const auto modifiers
-            = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto modifiers =
+            key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     // Ctrl+Alt together is AltGr on some systems, which types characters.
-    const bool shortcut
-            = modifiers != Qt::NoModifier && modifiers != (Qt::ControlModifier | Qt::AltModifier);
+    const bool shortcut =
+            modifiers != Qt::NoModifier && modifiers != (Qt::ControlModifier | Qt::AltModifier);
     if (shortcut)
         return {};
     switch (key.key()) {

@@ -315,8 +315,8 @@ void Form2Test::linkReadableOnDarkWindows()
         double strongest = 1.0;
         for (int y = 0; y < drawn.height(); ++y) {
             for (int x = 0; x < drawn.width(); ++x)
-                strongest
-                        = std::max(strongest, zelk::contrastRatio(drawn.pixelColor(x, y), window));
+                strongest =
+                        std::max(strongest, zelk::contrastRatio(drawn.pixelColor(x, y), window));
         }
         return strongest;
     };

@@ -155,8 +155,8 @@ struct Event
     }
 };
 
-const QString kCharacters
-        = QStringLiteral("0123456789abcdefABCDEFgxz-. ") + QChar(0xE9) + QChar(0x0663);
+const QString kCharacters =
+        QStringLiteral("0123456789abcdefABCDEFgxz-. ") + QChar(0xE9) + QChar(0x0663);
 const QStringList kHoverTargets{"Text1",  "Text2",  "Text3",  "Text4", "btnCE",      "Label1",
                                 "Label2", "Label3", "Label4", "s",     "background", "menu bar"};
 

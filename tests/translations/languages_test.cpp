@@ -394,8 +394,8 @@ void LanguagesTest::numbersStayAscii()
              (Texts{"7FFFFFFF", "2147483647", "17777777777", QString(31, u'1')}));
     converter_.replaceWith(1, QStringLiteral("80000000"));
     QCOMPARE(converter_.texts().decimal, QStringLiteral("2147483648"));
-    const QString overflow
-            = QCoreApplication::translate("zelk::Form1", "OVERFLOW - Press CE to continue");
+    const QString overflow =
+            QCoreApplication::translate("zelk::Form1", "OVERFLOW - Press CE to continue");
     QVERIFY(overflow != kOverflow);
     QCOMPARE(converter_.status(), overflow);
     QTest::keyClick(converter_.field(2), Qt::Key_Escape);
