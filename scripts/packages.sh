@@ -30,7 +30,7 @@ TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils a
 SCREEN_READER_PACKAGES=(xvfb xdotool dbus libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 openbox orca
                         speech-dispatcher)
 # What building Zelk for Windows and testing it under Wine adds.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-utils googletest nsis fonts-wqy-microhei
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-utils googletest nsis zip fonts-wqy-microhei
                   wine wine64 fonts-wine xvfb xauth xdotool openbox xclip imagemagick
                   tesseract-ocr tesseract-ocr-eng python3)
 # What building and checking the Debian package adds.

@@ -2,7 +2,8 @@
 # Checks the sources' formatting; builds Zelk with warnings as errors and runs every test;
 # listens to the program through the Orca screen reader;
 # builds the Debian package, checks it with lintian and that two builds of it are identical;
-# builds zelk.exe for Windows (and, once, the static Qt it needs) and tests it under Wine;
+# builds zelk.exe for Windows (and, once, the static Qt it needs) and tests it under Wine, and
+# checks that two builds of zelk.exe, its zip and its installer are identical;
 # fuzzes the conversions for a minute; measures the tests' coverage; runs each benchmark once;
 # then builds Zelk again with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
 # test once more.
@@ -36,6 +37,8 @@ echo "== The Debian package, built twice, is the same to the bit"
 bash tests/packaging/reproducible_deb.sh
 echo "== Windows: zelk.exe, its zip and installer, and every test under Wine"
 bash scripts/windows.sh
+echo "== zelk.exe, the zip and the installer, built twice, are the same to the bit"
+bash tests/packaging/reproducible_windows.sh
 echo "== Differential fuzzing of the conversions"
 bash scripts/fuzz.sh 30
 echo "== Coverage"

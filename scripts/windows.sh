@@ -7,9 +7,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-tests=true
+tests=true target=all
 [ "${1:-}" = "--no-tests" ] && tests=false
+# Only zelk.exe, the zip and the installer, as the reproducibility test builds them.
+[ "${1:-}" = "--packages-only" ] && tests=false target=windows_packages
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+umask 022 # the zip's entries take their modes from it
+# The same commit gives the same zelk.exe, zip and installer: every date in them is the last
+# commit's (the compiled-in resources' and the zip's).
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+    export SOURCE_DATE_EPOCH
+fi
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres makensis wine; do
     command -v "$tool" >/dev/null || { echo "zelk for Windows needs $tool, which is missing" >&2; exit 1; }
 done
@@ -23,7 +32,7 @@ if [ "$(cat build/windows/.zelk-qt 2>/dev/null)" != "$ZELK_WINDOWS_QT" ]; then
     echo "$ZELK_WINDOWS_QT" >build/windows/.zelk-qt
 fi
 cmake --preset windows >/dev/null
-cmake --build --preset windows
+cmake --build --preset windows --target "$target"
 
 exe=build/windows/bin/zelk.exe
 echo "== zelk.exe: $(stat -c %s "$exe") bytes; the DLLs it needs:"

@@ -77,6 +77,8 @@ Function un.onInit
 FunctionEnd
 
 Section "Zelk"
+    ; The installer keeps no file times: the same files make the same installer.
+    SetDateSave off
     SetOutPath "$INSTDIR"
     File "${STAGE}\zelk.exe"
     File "${STAGE}\LICENSE.txt"
