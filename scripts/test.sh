@@ -34,11 +34,11 @@ echo "== What a screen reader user hears (Orca)"
 echo "== Debian package"
 bash scripts/package.sh --deb-only
 echo "== The Debian package, built twice, is the same to the bit"
-bash tests/packaging/reproducible_deb.sh
+bash tests/packaging/reproducible.sh deb
 echo "== Windows: zelk.exe, its zip and installer, and every test under Wine"
 bash scripts/windows.sh
 echo "== zelk.exe, the zip and the installer, built twice, are the same to the bit"
-bash tests/packaging/reproducible_windows.sh
+bash tests/packaging/reproducible.sh windows
 echo "== Differential fuzzing of the conversions"
 bash scripts/fuzz.sh 30
 echo "== Coverage"
