@@ -2,55 +2,23 @@
 
 namespace zelk {
 
-namespace {
-
-bool isDigitOf(Field field, int code)
-{
-    switch (field) {
-    case Hexadecimal:
-        return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F')
-                || (code >= 'a' && code <= 'f');
-    case Decimal:
-        return code >= '0' && code <= '9';
-    case Octal:
-        return code >= '0' && code <= '7';
-    case Binary:
-        return code == '0' || code == '1';
-    case NoField:
-        break;
-    }
-    return false;
-}
-
-QChar prefixLetter(Field field)
-{
-    switch (field) {
-    case Hexadecimal:
-        return u'x';
-    case Octal:
-        return u'o';
-    case Binary:
-        return u'b';
-    default:
-        return {};
-    }
-}
-
-} // namespace
-
 QString basePrefix(Field field)
 {
-    const QChar letter = prefixLetter(field);
-    return letter.isNull() ? QString() : QStringLiteral("0") + letter;
+    if (field == NoField)
+        return {};
+    const std::string_view prefix = prefixOf(baseOf(field));
+    return QString::fromLatin1(prefix.data(), qsizetype(prefix.size()));
 }
 
 bool acceptsKey(Field field, int code)
 {
-    return code == kBackspace || isDigitOf(field, code);
+    return code == kBackspace || (field != NoField && isDigitOf(baseOf(field), code));
 }
 
 std::optional<QString> pastedDigits(Field field, const QString &text)
 {
+    if (field == NoField)
+        return std::nullopt;
     QString digits;
     digits.reserve(text.size());
     for (const QChar c : text) {
@@ -58,15 +26,14 @@ std::optional<QString> pastedDigits(Field field, const QString &text)
             digits.append(c);
     }
 
-    const QChar letter = prefixLetter(field);
-    if (!letter.isNull() && digits.size() >= 2 && digits[0] == u'0'
-        && digits[1].toLower() == letter)
-        digits.remove(0, 2);
+    const QString prefix = basePrefix(field);
+    if (!prefix.isEmpty() && digits.startsWith(prefix, Qt::CaseInsensitive))
+        digits.remove(0, prefix.size());
 
     if (digits.isEmpty())
         return std::nullopt;
     for (const QChar c : digits) {
-        if (!isDigitOf(field, c.unicode()))
+        if (!isDigitOf(baseOf(field), c.unicode()))
             return std::nullopt;
     }
     return digits;

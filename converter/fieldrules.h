@@ -1,6 +1,8 @@
 // What each of the converter's four fields accepts, typed or pasted.
 #pragma once
 
+#include "base.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -8,16 +10,31 @@
 
 namespace zelk {
 
-// The fields by number, as the converter's state records its source.
-enum Field : std::int16_t { NoField = 0, Hexadecimal = 1, Decimal = 2, Octal = 3, Binary = 4 };
+// The fields by number, as the converter's state records its source; each shows one base.
+enum Field : std::int16_t {
+    NoField = 0,
+    Hexadecimal = static_cast<std::int16_t>(Base::Hexadecimal),
+    Decimal = static_cast<std::int16_t>(Base::Decimal),
+    Octal = static_cast<std::int16_t>(Base::Octal),
+    Binary = static_cast<std::int16_t>(Base::Binary),
+};
+
+constexpr Base baseOf(Field field)
+{
+    return static_cast<Base>(field);
+}
+
+constexpr Field fieldOf(Base base)
+{
+    return static_cast<Field>(base);
+}
 
 inline constexpr int kBackspace = 8;
 
 // Whether a typed character code is kept by the field (its digits and Backspace).
 bool acceptsKey(Field field, int code);
 
-// The prefix that marks a number in the field's base, as pasted and copied: "0x", "0o", "0b";
-// none for decimal.
+// The prefix of the field's base, as pasted and copied: "0x", "0o", "0b"; none for decimal.
 QString basePrefix(Field field);
 
 // The digits a paste into the field keeps: whitespace and underscores dropped, then one leading

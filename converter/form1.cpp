@@ -284,6 +284,11 @@ void Form1::Text_KeyPress(Field field, int &keyAscii)
         keyAscii = 0;
         return;
     }
+    setSource(field);
+}
+
+void Form1::setSource(Field field)
+{
     fn = field;
     kb = true;
 }
@@ -302,8 +307,7 @@ void Form1::Text_Edited(Field field)
         poo(); // the edit does not stay
         return;
     }
-    fn = field;
-    kb = true;
+    setSource(field);
     updateStuff(fn);
 }
 
@@ -314,36 +318,15 @@ void Form1::updateStuff(std::int16_t bfn)
     // The writes below change fields whose change handlers land here again; they find the
     // flag clear and return at once.
     kb = false;
+    if (bfn == NoField)
+        return;
     try {
-        switch (bfn) {
-        case Hexadecimal: {
-            const double v = hex2dec(field(Hexadecimal)->text().toStdString());
-            write(Decimal, decimalText(v));
-            write(Octal, octText(v));
-            write(Binary, dec2bin(v));
-            break;
-        }
-        case Decimal: {
-            const double v = numberOf(field(Decimal)->text().toStdString());
-            write(Hexadecimal, hexText(v));
-            write(Octal, octText(v));
-            write(Binary, dec2bin(v));
-            break;
-        }
-        case Octal: {
-            const double v = oct2dec(numberOf(field(Octal)->text().toStdString()));
-            write(Hexadecimal, hexText(v));
-            write(Decimal, decimalText(v));
-            write(Binary, dec2bin(v));
-            break;
-        }
-        case Binary: {
-            const double v = bin2dec(field(Binary)->text().toStdString());
-            write(Hexadecimal, hexText(v));
-            write(Decimal, decimalText(v));
-            write(Octal, octText(v));
-            break;
-        }
+        // The other three are written in field order; each write is seen as it lands.
+        const Base source = baseOf(static_cast<Field>(bfn));
+        const double v = readNumber(source, field(fieldOf(source))->text().toStdString());
+        for (const Base target : kBases) {
+            if (target != source)
+                write(fieldOf(target), writeNumber(target, v));
         }
     } catch (const ConversionError &failure) {
         if (failure.code() == FailureCode::Overflow) {

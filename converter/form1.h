@@ -60,6 +60,8 @@ private:
     // A character typed into a field, before the field inserts it: resets the converter while
     // it is locked, else records the field as the source; a code set to 0 is discarded.
     void Text_KeyPress(Field field, int &keyAscii);
+    // Records a user's edit of the field: the next conversion reads it.
+    void setSource(Field field);
     // Any change of a field's text, the program's own writes included.
     void Text_Change();
     // The user changed a field's text, by a typed key or otherwise (Delete, cut, paste, undo, a

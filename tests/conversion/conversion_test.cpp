@@ -1,3 +1,4 @@
+#include "base.h"
 #include "conversion.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,48 @@ INSTANTIATE_TEST_SUITE_P(
                         ValueToText{"largestValue", 2147483647, "7FFFFFFF", "17777777777",
                                     "2147483647", std::string(31, '1')}),
         rowName<testing::TestParamInfo<ValueToText>>);
+
+// Each base reads back what it writes, and reads its own text and no other base's.
+TEST_P(Renderings, EachBaseReadsWhatItWrites)
+{
+    const auto &row = GetParam();
+    const std::string written[] = {row.hex, row.decimal, row.oct};
+    for (std::size_t i = 0; i < std::size(written); ++i) {
+        const Base base = kBases[i];
+        EXPECT_EQ(writeNumber(base, row.value), written[i]);
+        EXPECT_EQ(readNumber(base, written[i]), row.value);
+    }
+    EXPECT_EQ(writeNumber(Base::Binary, row.value), row.binary);
+    EXPECT_EQ(readNumber(Base::Binary, row.binary), row.value);
+}
+
+TEST(Bases, DigitsAndPrefixes)
+{
+    struct Row
+    {
+        Base base;
+        std::string digits;
+        std::string_view prefix;
+    };
+    for (const Row &row : {Row{Base::Hexadecimal, "0123456789ABCDEFabcdef", "0x"},
+                           Row{Base::Decimal, "0123456789", ""}, Row{Base::Octal, "01234567", "0o"},
+                           Row{Base::Binary, "01", "0b"}}) {
+        std::string accepted;
+        for (int code = 0; code < 0x250; ++code) {
+            if (isDigitOf(row.base, code))
+                accepted += static_cast<char>(code);
+        }
+        EXPECT_EQ(accepted, row.digits);
+        EXPECT_EQ(prefixOf(row.base), row.prefix);
+    }
+}
+
+TEST(Bases, ReadingRaisesTheConversionsFailures)
+{
+    EXPECT_EQ(failureOf([] { readNumber(Base::Decimal, ""); }), FailureCode::TypeMismatch);
+    EXPECT_EQ(failureOf([] { readNumber(Base::Octal, "x"); }), FailureCode::TypeMismatch);
+    EXPECT_EQ(failureOf([] { readNumber(Base::Binary, ""); }), FailureCode::InvalidArgument);
+}
 
 TEST(Renderings, BinaryOfTwoToTheThirtyFirstIsEmpty)
 {
