@@ -1,23 +1,18 @@
 #include "form2.h"
 
-#include "accessibility.h"
+#include "aboutcontrols.h"
+#include "accessiblesubclass.h"
+#include "focusring.h"
 #include "programicon.h"
 #include "readablecolour.h"
 #include "twips.h"
 #include "version.h"
-#include "versiontext.h"
 
-#include <functional>
-
-#include <QAccessible>
-#include <QAccessibleWidget>
-#include <QApplication>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QUrl>
@@ -28,92 +23,6 @@ namespace {
 
 const QColor kLinkBlue(0, 0, 255);
 const QColor kLinkRed(255, 0, 0);
-
-// The banner: a picture that takes the focus when the window opens.
-class Banner : public QFrame
-{
-public:
-    using QFrame::QFrame;
-};
-
-// The link to the maker's site: reached by Tab, opened by a click, Enter or Space.
-class LinkLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    std::function<void()> activate;
-};
-
-// Screen readers announce the banner as a picture and the link as a link they can follow.
-class AccessibleLink : public QAccessibleWidget
-{
-public:
-    explicit AccessibleLink(LinkLabel *link)
-        : QAccessibleWidget(link, QAccessible::Link)
-    { }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<QLabel *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            static_cast<LinkLabel *>(widget())->activate();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-};
-
-QAccessibleInterface *accessibleAboutControl(const QString &, QObject *object)
-{
-    if (auto *banner = dynamic_cast<Banner *>(object))
-        return new QAccessibleWidget(banner, QAccessible::Graphic);
-    if (auto *link = dynamic_cast<LinkLabel *>(object))
-        return new AccessibleLink(link);
-    return nullptr;
-}
-
-// A ring around whichever control of the window has the keyboard focus: the banner, the notice
-// and the link show none by themselves, and the style's own mark on a button is faint.
-class FocusRing : public QWidget
-{
-public:
-    explicit FocusRing(QWidget *window)
-        : QWidget(window)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-        connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget *, QWidget *now) { follow(now); });
-    }
-
-    void follow(QWidget *control)
-    {
-        QWidget *window = parentWidget();
-        if (!control || control->window() != window) {
-            hide();
-            return;
-        }
-        setGeometry(
-                QRect(control->mapTo(window, QPoint()), control->size()).adjusted(-2, -2, 2, 2));
-        raise();
-        show();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-};
 
 const char kNotice[] = QT_TRANSLATE_NOOP(
         "zelk::Form2",
@@ -152,15 +61,14 @@ Form2::Form2(QWidget *owner)
     setWindowIcon(programIcon());
     setFixedSize(px(5175), px(4575));
     setMouseTracking(true);
-    installAccessibleFactory<accessibleAboutControl>();
     createControls();
     Form_Load();
 }
 
 void Form2::Form_Load()
 {
-    lblVersion->setText(versionText(kVersionMajor, kVersionMinor));
-    // Read out with its caption: a lone "1.01" says nothing.
+    lblVersion->setText(QString::fromLatin1(kVersionText));
+    // Read out with its caption: a lone version number says nothing.
     lblVersion->setAccessibleName(versionCaption_->text() + u' ' + lblVersion->text());
 }
 
@@ -242,7 +150,7 @@ void Form2::createControls()
     visit->setGeometry(twips(600, 3480, 840 + 1935 - 600, 255));
     visit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *link = new LinkLabel(QString::fromLatin1(kWebsiteHost), this);
-    link->activate = [this] { lblWebsite_Click(); };
+    connect(link, &LinkLabel::activated, this, &Form2::lblWebsite_Click);
     forgetEarlyAccessibleInterface(link);
     lblWebsite = link;
     lblWebsite->setObjectName(QStringLiteral("lblWebsite"));

@@ -22,6 +22,8 @@
 #include <functional>
 
 #ifdef PROBE_ZELK
+#include "accessibility.h"
+#include "dialogfont.h"
 #include "form1.h"
 #endif
 
@@ -127,6 +129,7 @@ int main(int argc, char *argv[])
 #ifdef PROBE_ZELK
     // As the program's main() does.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELK_APP_ID));
+    zelk::installAccessibleInterfaces();
     QApplication::setFont(zelk::dialogFont());
     zelk::Form1 window;
     long long aboutStart = 0;

@@ -9,7 +9,6 @@
 
 #include "fieldrules.h"
 
-#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 
@@ -26,11 +25,6 @@ namespace zelk {
 class Form2;
 class NumberField;
 class StatusStrip;
-
-// The program's dialog font, small enough for the fixed layout, as on the systems the layout was
-// made for. The converter window uses it whatever the application's font; the program makes it
-// the application's font too, so that nothing is laid out in a font it never shows.
-QFont dialogFont();
 
 class Form1 : public QMainWindow
 {

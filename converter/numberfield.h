@@ -36,8 +36,9 @@ public:
     void setContextMenuHandler(ContextMenuHandler handler) { contextMenu_ = std::move(handler); }
 
     // Inserts the text in place of the selection as a paste does: only as digits of the field's
-    // base, with a prefix, spaces and underscores allowed; otherwise refused.
-    void pasteText(const QString &text);
+    // base, with a prefix, spaces and underscores allowed; otherwise refused. Assistive
+    // technology writes through it too.
+    Q_INVOKABLE void pasteText(const QString &text);
 
 signals:
     // A paste, drop or typed character that the field cannot take: something other than its

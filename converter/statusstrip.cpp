@@ -1,38 +1,14 @@
 #include "statusstrip.h"
 
-#include "accessibility.h"
+#include "accessiblesubclass.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace zelk {
 
-namespace {
-
-class Announcement : public QWidget
-{
-public:
-    using QWidget::QWidget;
-};
-
-// Assistive technology is told the strip is a status bar, which screen readers can read out
-// on request; its announcement is a notification, which they speak as soon as it shows.
-QAccessibleInterface *accessibleStatusStrip(const QString &, QObject *object)
-{
-    if (auto *strip = qobject_cast<StatusStrip *>(object))
-        return new QAccessibleWidget(strip, QAccessible::StatusBar);
-    if (auto *announcement = dynamic_cast<Announcement *>(object))
-        return new QAccessibleWidget(announcement, QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
-
 StatusStrip::StatusStrip(QWidget *parent)
     : QFrame(parent)
 {
-    installAccessibleFactory<accessibleStatusStrip>();
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAccessibleName(tr("Status"));
     // It paints nothing and takes no input; one pixel, so that it counts as on the screen.

@@ -7,6 +7,15 @@
 
 namespace zelk {
 
+// What the strip announces: invisible, and shown anew for each announcement.
+class Announcement : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
 class StatusStrip : public QFrame
 {
     Q_OBJECT
@@ -30,7 +39,7 @@ private:
     void setLine(const QString &line);
 
     QString line_;
-    QWidget *announcement_; // an invisible notification, shown anew for each announcement
+    Announcement *announcement_;
 };
 
 } // namespace zelk

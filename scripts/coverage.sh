@@ -19,7 +19,7 @@ ctest --preset coverage --output-on-failure >build/coverage/ctest.log \
 # Only the program's own folders; the branches the compiler adds for exceptions are left out.
 filters=(--root . --object-directory build/coverage --exclude-directories 'build/coverage/CMakeFiles'
          --filter 'conversion/' --filter 'converter/' --filter 'about/' --filter 'app/'
-         --filter 'translations/'
+         --filter 'translations/' --filter 'accessibility/' --filter 'ui/'
          --exclude-throw-branches --exclude-unreachable-branches)
 mkdir -p build/coverage/report
 gcovr "${filters[@]}" --html-details build/coverage/report/index.html

@@ -1,6 +1,6 @@
 ; The Zelk installer, built with NSIS by makensis. Defines given by the build:
-;   VERSION (1.1.0.0), VERSION_TEXT (1.01), STAGE (the folder with zelk.exe, LICENSE.txt and
-;   README.txt), OUTFILE.
+;   VERSION (four numbers), VERSION_TEXT (the version as the program shows it), STAGE (the
+;   folder with zelk.exe, LICENSE.txt and README.txt), OUTFILE.
 ; It installs for the current user (the default, no administrator needed) or for all users
 ; (/AllUsers), adds a Start menu shortcut and an entry in Apps and Features, and takes /S for a
 ; silent install. The uninstaller removes everything it installed, and takes /S too.

@@ -4,7 +4,6 @@
 #include "form2.h"
 #include "readablecolour.h"
 #include "testmain.h"
-#include "versiontext.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -59,8 +58,6 @@ private slots:
     void init();
     void cleanup();
 
-    void versionText_data();
-    void versionText();
     void opensOnceAndShowsAgain();
     void layoutAndFocus();
     void linkTurnsRedAndBlueAgain();
@@ -116,25 +113,6 @@ void Form2Test::inAbout(const std::function<void(QWidget *)> &inspect)
                        }));
 }
 
-void Form2Test::versionText_data()
-{
-    QTest::addColumn<int>("major");
-    QTest::addColumn<int>("minor");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("this program") << 1 << 1 << "1.01";
-    QTest::newRow("minor of two digits") << 1 << 10 << "1.10";
-    QTest::newRow("minor zero") << 2 << 0 << "2.00";
-    QTest::newRow("major of two digits") << 10 << 5 << "10.05";
-}
-
-void Form2Test::versionText()
-{
-    QFETCH(int, major);
-    QFETCH(int, minor);
-    QFETCH(QString, shown);
-    QCOMPARE(zelk::versionText(major, minor), shown);
-}
-
 void Form2Test::opensOnceAndShowsAgain()
 {
     QVERIFY(!form_->findChild<Form2 *>());
@@ -143,7 +121,8 @@ void Form2Test::opensOnceAndShowsAgain()
         first = about;
         QVERIFY(qobject_cast<Form2 *>(about));
         QCOMPARE(about->windowTitle(), QStringLiteral("About Zelk"));
-        QCOMPARE(about->findChild<QLabel *>("lblVersion")->text(), QStringLiteral("1.01"));
+        QCOMPARE(about->findChild<QLabel *>("lblVersion")->text(),
+                 QStringLiteral(ZELK_VERSION_TEXT));
         QVERIFY(about->isModal());
         hoverOver(about, "lblWebsite"); // the link's colour outlives hiding
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK is the default
@@ -253,7 +232,7 @@ void Form2Test::screenReaderSeesWhatIsShown()
         QCOMPARE(a11y("Picture1")->role(), QAccessible::Graphic);
         QCOMPARE(a11y("Picture1")->text(QAccessible::Name), QStringLiteral("Calvenor"));
         QCOMPARE(a11y("lblVersion")->text(QAccessible::Name),
-                 QStringLiteral("Current Version: 1.01"));
+                 QStringLiteral("Current Version: " ZELK_VERSION_TEXT));
         QVERIFY(a11y("Label1")->text(QAccessible::Name).startsWith("Calvenor Zelk "));
         QVERIFY(a11y("Text1")->text(QAccessible::Description).startsWith("Zelk is free to use"));
         QAccessibleInterface *link = a11y("lblWebsite");

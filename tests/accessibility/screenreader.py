@@ -5,7 +5,8 @@ Starts a private desktop (Xvfb, a session bus, openbox, the accessibility bus), 
 speech recorded from its debug log, and Zelk on it; drives the program with real key events
 (xdotool) and checks what Orca says after each step.
 
-Usage: screenreader.py ZELK_BINARY [--verbose]
+Usage: screenreader.py ZELK_BINARY VERSION_TEXT [--verbose]
+(VERSION_TEXT: the version as the About window shows it; the build passes it.)
 """
 import os
 import re
@@ -216,7 +217,7 @@ print(Atspi.Text.get_text(fields[target], 0, -1))
 LANGUAGES = {
     "en": dict(hexadecimal="Hexadecimal", decimal_key="d", octal="Octadecimal",
                overflow="OVERFLOW - Press CE to continue", cleared="Cleared",
-               menu_key="m", about_key="a", about="About Zelk", version="Current Version: 1.01",
+               menu_key="m", about_key="a", about="About Zelk", version="Current Version: {version}",
                notice=["Notice", "check the numbers that matter to you"]),
     "de": dict(hexadecimal="Hexadezimal", decimal_key="d", octal="Oktal",
                overflow="ÜBERLAUF - Zum Fortfahren CE drücken", cleared="Gelöscht"),
@@ -328,6 +329,7 @@ def listen_to(binary, language, verbose):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
+    LANGUAGES["en"]["version"] = LANGUAGES["en"]["version"].format(version=sys.argv[2])
     verbose = "--verbose" in sys.argv
     failures, restarts = [], []
     for language in LANGUAGES:

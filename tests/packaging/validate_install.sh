@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and checks what a desktop sees of it: the desktop
-# entry, the AppStream data and the icons. Usage: validate_install.sh BUILD_DIR APP_ID
+# entry, the AppStream data and the icons.
+# Usage: validate_install.sh BUILD_DIR APP_ID RELEASE (the AppStream release, such as 2.3)
 set -euo pipefail
-build=$1 id=$2
+build=$1 id=$2 release=$3
 for tool in desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -23,8 +24,10 @@ expect share/doc/zelk/copyright
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || status=1
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || status=1
-grep -q '<release version="1.1"' "$root/usr/share/metainfo/$id.metainfo.xml" \
-    || { echo "the AppStream release is not 1.1"; status=1; }
+grep -qF "<release version=\"$release\"" "$root/usr/share/metainfo/$id.metainfo.xml" \
+    || { echo "the AppStream release is not $release"; status=1; }
+zcat "$root/usr/share/man/man1/zelk.1.gz" | grep -qF "\"Zelk $release\"" \
+    || { echo "the manual page is not of Zelk $release"; status=1; }
 # The desktop shows the entry and the software centre the description in the user's language.
 for language in de fr es it pt_BR nl pl ru uk ja zh_CN ko; do
     for key in GenericName Comment Keywords; do

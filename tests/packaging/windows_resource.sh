@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Compiles the Windows resource script with the MinGW resource compiler and reads the version
-# information back out of the result. Usage: windows_resource.sh RC_FILE
+# information back out of the result.
+# Usage: windows_resource.sh RC_FILE VERSION (four numbers, a.b.c.d) VERSION_TEXT (as shown)
 set -euo pipefail
-rc=$1
+rc=$1 text=$3
+numbers=$(sed 's/\./, /g' <<<"$2") # 1.2.3.4 is written 1, 2, 3, 4
 windres=x86_64-w64-mingw32-windres
 command -v "$windres" >/dev/null || { echo "SKIP: $windres (Debian package binutils-mingw-w64) is not installed"; exit 77; }
 
@@ -13,8 +15,8 @@ trap 'rm -rf "$out"' EXIT
 "$windres" -i "$out/zelk.res.o" -O rc -o "$out/decompiled.rc"
 
 status=0
-for expected in 'FILEVERSION 1, 1, 0, 0' 'PRODUCTVERSION 1, 1, 0, 0' \
-                '"FileVersion", "1.01"' '"ProductVersion", "1.01"' '"ProductName", "Zelk"' \
+for expected in "FILEVERSION $numbers" "PRODUCTVERSION $numbers" \
+                "\"FileVersion\", \"$text\"" "\"ProductVersion\", \"$text\"" '"ProductName", "Zelk"' \
                 'RT_GROUP_ICON'; do
     grep -qF "$expected" "$out/decompiled.rc" || { echo "not in the resource: $expected"; status=1; }
 done

@@ -1,6 +1,9 @@
 // main() of a GUI test: on Qt's offscreen platform unless another is chosen, so that a test
-// binary run by hand needs no display, exactly as under ctest.
+// binary run by hand needs no display, exactly as under ctest; with the program's accessible
+// interfaces, as its own main() installs them.
 #pragma once
+
+#include "accessibility.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,6 +15,7 @@
             qputenv("QT_QPA_PLATFORM", "offscreen"); \
         QApplication app(argc, argv); \
         app.setAttribute(Qt::AA_Use96Dpi, true); \
+        zelk::installAccessibleInterfaces(); \
         TestObject test; \
         return QTest::qExec(&test, argc, argv); \
     }

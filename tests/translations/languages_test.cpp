@@ -2,6 +2,7 @@
 // own font, access keys unique, Qt's own texts in the same language, and the numbers untouched.
 
 #include "converterwindow.h"
+#include "dialogfont.h"
 #include "testmain.h"
 #include "translations.h"
 
@@ -228,8 +229,8 @@ void LanguagesTest::everyTextTranslated()
     QTranslator own, qt;
     QVERIFY(own.load(QStringLiteral("zelk_") + language, QStringLiteral(":/i18n")));
     QVERIFY(qt.load(QStringLiteral("qtbase_") + language, QStringLiteral(":/i18n")));
-    const QStringList names{"&CE",  "Calvenor Zelk", "Calvenor", "calvenor.example",
-                            "Zelk", "1.01",          "00.00"};
+    const QStringList names{"&CE",  "Calvenor Zelk",   "Calvenor", "calvenor.example",
+                            "Zelk", ZELK_VERSION_TEXT, "00.00"};
     for (auto text = english_.cbegin(); text != english_.cend(); ++text) {
         if (text.key().startsWith(u"context menu"))
             continue; // Qt's own, checked below by its translation
@@ -418,7 +419,7 @@ void LanguagesTest::numbersStayAscii()
             [about] { about->trigger(); },
             [](QWidget *window) {
                 QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
-                         QStringLiteral("1.01"));
+                         QStringLiteral(ZELK_VERSION_TEXT));
                 window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
             }));
 }

@@ -1,0 +1,39 @@
+#include "dialogfont.h"
+
+#include <QLocale>
+
+namespace zelk {
+
+QFont dialogFont()
+{
+    QFont font;
+#ifdef Q_OS_WIN
+    // The dialog font the layout was measured in, as every Windows has it; Tahoma, the later
+    // dialog font, is wider and would clip the captions at this size.
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"),
+                      QStringLiteral("Tahoma")});
+#else
+    // Elsewhere a narrow font of the same measure.
+    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                      QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Tahoma")});
+#endif
+    font.setPointSize(8);
+    // In the alphabetic languages every text the window shows is in scripts this one font has:
+    // it needs neither shaping nor fallback fonts. Laying out the text of each rewritten field
+    // is most of a keystroke's cost, and shaping was most of that; looking up fallback fonts was
+    // a tenth of start-up. Chinese, Japanese and Korean captions take their characters from the
+    // system's fonts for those scripts.
+    switch (QLocale().script()) {
+    case QLocale::SimplifiedHanScript:
+    case QLocale::TraditionalHanScript:
+    case QLocale::JapaneseScript:
+    case QLocale::KoreanScript:
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        break;
+    default:
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
+    }
+    return font;
+}
+
+} // namespace zelk
