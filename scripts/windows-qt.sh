@@ -11,9 +11,15 @@ ensure_packages cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix dpkg-d
 
 # Only what Zelk uses: Core, Gui, Widgets and Test, the windows and offscreen platforms, the
 # Windows styles. FreeType stays, for the offscreen platform the tests run on; the tablet
-# support is left out because Debian's source does not ship its Windows headers.
+# support is left out because Debian's source does not ship its Windows headers. Each function
+# and datum in a section of its own, so that the linker drops what zelk.exe never reaches.
+# Link-time optimisation (-ltcg) is not used: Qt compiles for MinGW in the big-object format
+# (-Wa,-mbig-obj), which the linker's LTO plugin cannot read ("plugin needed to handle lto
+# object"). Text is laid out without HarfBuzz's shaping: the dialog font asks for none, and
+# every script Zelk shows needs none.
 options=(
-    -release -static -static-runtime -optimize-size -opensource -confirm-license
+    -release -static -static-runtime -optimize-size -gc-binaries
+    -opensource -confirm-license
     -nomake examples -nomake tests -no-pch
     -no-opengl -no-dbus -no-icu -no-feature-vulkan -no-feature-network -no-feature-sql
     -no-feature-printsupport -no-feature-concurrent -no-feature-xml -no-feature-jpeg
@@ -24,8 +30,10 @@ options=(
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-systemtrayicon
     -no-feature-splashscreen -no-feature-toolbox -no-feature-dial -no-feature-lcdnumber
     -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-sessionmanager
-    -no-feature-movie
-    -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype
+    -no-feature-movie -no-feature-pdf
+    -no-feature-gestures
+    -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
+    -qt-zlib -qt-pcre -qt-libpng -no-harfbuzz -qt-freetype
 )
 toolchain=$PWD/cmake/mingw-w64.cmake
 
