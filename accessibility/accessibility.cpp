@@ -18,7 +18,7 @@ QAccessibleInterface *zelkAccessibleInterface(const QString &className, QObject 
     if (!widget)
         return nullptr;
     // The converter's fields are read and written as text.
-    if (className == QLatin1String(AccessibleNumberField::kClassName))
+    if (className == QLatin1String("zelk::NumberField"))
         return new AccessibleNumberField(static_cast<QLineEdit *>(widget));
     // The converter's strip is a status bar, which screen readers read out on request; its
     // announcement a notification, which they speak as soon as it shows.
@@ -29,7 +29,7 @@ QAccessibleInterface *zelkAccessibleInterface(const QString &className, QObject 
     // The About window's banner is a picture, its link a link that can be followed.
     if (className == QLatin1String("zelk::Banner"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == QLatin1String(AccessibleLink::kClassName))
+    if (className == QLatin1String("zelk::LinkLabel"))
         return new AccessibleLink(static_cast<QLabel *>(widget));
     return nullptr;
 }

@@ -10,9 +10,6 @@ namespace zelk {
 class AccessibleLink : public QAccessibleWidget
 {
 public:
-    // The link's class name, as the factory is asked for it.
-    static constexpr char kClassName[] = "zelk::LinkLabel";
-
     explicit AccessibleLink(QLabel *link)
         : QAccessibleWidget(link, QAccessible::Link)
     { }

@@ -15,9 +15,6 @@ class AccessibleNumberField : public QAccessibleWidget,
                               public QAccessibleEditableTextInterface
 {
 public:
-    // The field's class name, as the factory is asked for it.
-    static constexpr char kClassName[] = "zelk::NumberField";
-
     explicit AccessibleNumberField(QLineEdit *field)
         : QAccessibleWidget(field, QAccessible::EditableText)
     { }

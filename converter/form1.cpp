@@ -292,7 +292,7 @@ void Form1::updateStuff(std::int16_t bfn)
     try {
         // The other three are written in field order; each write is seen as it lands.
         const Base source = baseOf(static_cast<Field>(bfn));
-        const double v = readNumber(source, field(fieldOf(source))->text().toStdString());
+        const double v = readNumber(source, field(static_cast<Field>(bfn))->text().toStdString());
         for (const Base target : kBases) {
             if (target != source)
                 write(fieldOf(target), writeNumber(target, v));
