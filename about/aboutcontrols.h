@@ -1,8 +1,8 @@
 // The About window's controls that screen readers read in a way of their own.
 #pragma once
 
-#include <QFrame>
-#include <QLabel>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
 
 namespace zelk {
 

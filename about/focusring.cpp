@@ -1,7 +1,7 @@
-#include "focusring.h"
+#include "about/focusring.h"
 
-#include <QApplication>
-#include <QPainter>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 
 namespace zelk {
 

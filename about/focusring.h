@@ -3,7 +3,7 @@
 // faint.
 #pragma once
 
-#include <QWidget>
+#include <QtWidgets/QWidget>
 
 namespace zelk {
 

@@ -1,21 +1,21 @@
-#include "form2.h"
+#include "about/form2.h"
 
-#include "aboutcontrols.h"
-#include "accessiblesubclass.h"
-#include "focusring.h"
-#include "programicon.h"
-#include "readablecolour.h"
-#include "twips.h"
-#include "version.h"
+#include "about/aboutcontrols.h"
+#include "about/focusring.h"
+#include "about/version.h"
+#include "ui/accessiblesubclass.h"
+#include "ui/programicon.h"
+#include "ui/readablecolour.h"
+#include "ui/twips.h"
 
-#include <QDesktopServices>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QTextEdit>
-#include <QUrl>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 
 namespace zelk {
 

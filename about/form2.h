@@ -2,8 +2,8 @@
 // maker's web site.
 #pragma once
 
-#include <QColor>
-#include <QDialog>
+#include <QtGui/QColor>
+#include <QtWidgets/QDialog>
 
 class QLabel;
 class QPushButton;

@@ -1,10 +1,10 @@
-#include "accessibility.h"
+#include "accessibility/accessibility.h"
 
-#include "accessiblelink.h"
-#include "accessiblenumberfield.h"
+#include "accessibility/accessiblelink.h"
+#include "accessibility/accessiblenumberfield.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include <QtGui/QAccessible>
+#include <QtWidgets/QAccessibleWidget>
 
 namespace zelk {
 

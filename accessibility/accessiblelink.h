@@ -2,8 +2,8 @@
 // site as a link, and follow it.
 #pragma once
 
-#include <QAccessibleWidget>
-#include <QLabel>
+#include <QtWidgets/QAccessibleWidget>
+#include <QtWidgets/QLabel>
 
 namespace zelk {
 

@@ -1,8 +1,8 @@
 // The interface through which assistive technology reads and writes a converter field.
 #pragma once
 
-#include <QAccessibleWidget>
-#include <QLineEdit>
+#include <QtWidgets/QAccessibleWidget>
+#include <QtWidgets/QLineEdit>
 
 namespace zelk {
 

@@ -1,9 +1,9 @@
-#include "accessibility.h"
-#include "dialogfont.h"
-#include "form1.h"
-#include "translations.h"
+#include "accessibility/accessibility.h"
+#include "converter/form1.h"
+#include "translations/translations.h"
+#include "ui/dialogfont.h"
 
-#include <QApplication>
+#include <QtWidgets/QApplication>
 
 int main(int argc, char *argv[])
 {

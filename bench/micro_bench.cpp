@@ -2,14 +2,14 @@
 // (its three rewrites included) beside the same keystroke into a bare line edit. Runs on Qt's
 // offscreen platform unless another is chosen; prints the keystroke ratio at the end.
 
-#include "conversion.h"
-#include "form1.h"
-#include "numberfield.h"
+#include "conversion/conversion.h"
+#include "converter/form1.h"
+#include "converter/numberfield.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
-#include <QTest>
+#include <QtGui/QClipboard>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 
 #include <benchmark/benchmark.h>
 

@@ -4,16 +4,16 @@
 // same controls. Given "--about", the Zelk probe then opens the About window once and prints
 // how long that took to its first paint.
 
-#include <QAction>
-#include <QApplication>
-#include <QDialog>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 
 #include <valgrind/callgrind.h>
 
@@ -22,9 +22,9 @@
 #include <functional>
 
 #ifdef PROBE_ZELK
-#include "accessibility.h"
-#include "dialogfont.h"
-#include "form1.h"
+#include "accessibility/accessibility.h"
+#include "converter/form1.h"
+#include "ui/dialogfont.h"
 #endif
 
 namespace {

@@ -1,6 +1,6 @@
-#include "base.h"
+#include "conversion/base.h"
 
-#include "conversion.h"
+#include "conversion/conversion.h"
 
 namespace zelk {
 

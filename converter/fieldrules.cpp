@@ -1,4 +1,4 @@
-#include "fieldrules.h"
+#include "converter/fieldrules.h"
 
 namespace zelk {
 

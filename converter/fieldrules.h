@@ -1,9 +1,9 @@
 // What each of the converter's four fields accepts, typed or pasted.
 #pragma once
 
-#include "base.h"
+#include "conversion/base.h"
 
-#include <QString>
+#include <QtCore/QString>
 
 #include <cstdint>
 #include <optional>

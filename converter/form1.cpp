@@ -1,23 +1,23 @@
-#include "form1.h"
+#include "converter/form1.h"
 
-#include "conversion.h"
-#include "dialogfont.h"
-#include "form2.h"
-#include "numberfield.h"
-#include "programicon.h"
-#include "statusstrip.h"
-#include "twips.h"
+#include "about/form2.h"
+#include "conversion/conversion.h"
+#include "converter/numberfield.h"
+#include "converter/statusstrip.h"
+#include "ui/dialogfont.h"
+#include "ui/programicon.h"
+#include "ui/twips.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QLabel>
-#include <QLayout>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QShortcut>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QClipboard>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 #include <algorithm>
 

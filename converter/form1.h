@@ -7,10 +7,10 @@
 // Everything else (fields_, hints_, form2_, the helpers) is the program's own.
 #pragma once
 
-#include "fieldrules.h"
+#include "converter/fieldrules.h"
 
-#include <QHash>
-#include <QMainWindow>
+#include <QtCore/QHash>
+#include <QtWidgets/QMainWindow>
 
 #include <array>
 #include <cstdint>

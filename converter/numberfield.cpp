@@ -1,14 +1,14 @@
-#include "numberfield.h"
+#include "converter/numberfield.h"
 
-#include "accessiblesubclass.h"
+#include "ui/accessiblesubclass.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMimeData>
+#include <QtCore/QMimeData>
+#include <QtGui/QAction>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QInputMethodEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <memory>
 

@@ -3,10 +3,10 @@
 // base.
 #pragma once
 
-#include "fieldrules.h"
+#include "converter/fieldrules.h"
 
-#include <QClipboard>
-#include <QLineEdit>
+#include <QtGui/QClipboard>
+#include <QtWidgets/QLineEdit>
 
 class QMenu;
 

@@ -1,8 +1,8 @@
-#include "statusstrip.h"
+#include "converter/statusstrip.h"
 
-#include "accessiblesubclass.h"
+#include "ui/accessiblesubclass.h"
 
-#include <QPainter>
+#include <QtGui/QPainter>
 
 namespace zelk {
 

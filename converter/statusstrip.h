@@ -3,7 +3,7 @@
 // once (the overflow, the reset, the clearing) it also announces.
 #pragma once
 
-#include <QFrame>
+#include <QtWidgets/QFrame>
 
 namespace zelk {
 

@@ -15,8 +15,7 @@ ensure_packages cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix dpkg-d
 # and datum in a section of its own, so that the linker drops what zelk.exe never reaches.
 # Link-time optimisation (-ltcg) is not used: Qt compiles for MinGW in the big-object format
 # (-Wa,-mbig-obj), which the linker's LTO plugin cannot read ("plugin needed to handle lto
-# object"). Text is laid out without HarfBuzz's shaping: the dialog font asks for none, and
-# every script Zelk shows needs none.
+# object"). HarfBuzz stays: Arabic and Persian letters join only when shaped.
 options=(
     -release -static -static-runtime -optimize-size -gc-binaries
     -opensource -confirm-license
@@ -33,7 +32,7 @@ options=(
     -no-feature-movie -no-feature-pdf
     -no-feature-gestures
     -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
-    -qt-zlib -qt-pcre -qt-libpng -no-harfbuzz -qt-freetype
+    -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype
 )
 toolchain=$PWD/cmake/mingw-w64.cmake
 

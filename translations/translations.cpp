@@ -1,8 +1,8 @@
-#include "translations.h"
+#include "translations/translations.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTranslator>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QTranslator>
 
 #include <memory>
 

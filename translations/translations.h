@@ -1,7 +1,7 @@
 // The user's language: the program's own texts and Qt's, chosen once at start-up.
 #pragma once
 
-#include <QLocale>
+#include <QtCore/QLocale>
 
 namespace zelk {
 

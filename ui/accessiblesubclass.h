@@ -1,8 +1,8 @@
 // A widget subclass that screen readers should read through an interface of its own.
 #pragma once
 
-#include <QAccessible>
-#include <QWidget>
+#include <QtGui/QAccessible>
+#include <QtWidgets/QWidget>
 
 namespace zelk {
 

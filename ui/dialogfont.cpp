@@ -1,6 +1,6 @@
-#include "dialogfont.h"
+#include "ui/dialogfont.h"
 
-#include <QLocale>
+#include <QtCore/QLocale>
 
 namespace zelk {
 

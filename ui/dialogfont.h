@@ -1,7 +1,7 @@
 // The program's dialog font.
 #pragma once
 
-#include <QFont>
+#include <QtGui/QFont>
 
 namespace zelk {
 

@@ -1,7 +1,7 @@
 // The program's icon, the same for both windows.
 #pragma once
 
-#include <QIcon>
+#include <QtGui/QIcon>
 
 namespace zelk {
 

@@ -1,4 +1,4 @@
-#include "readablecolour.h"
+#include "ui/readablecolour.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Colours of text that must stay readable on whatever background the desktop's palette gives.
 #pragma once
 
-#include <QColor>
+#include <QtGui/QColor>
 
 namespace zelk {
 

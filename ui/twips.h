@@ -1,7 +1,7 @@
 // Both windows are laid out in twips, 1440 to the inch: 15 to a device-independent pixel.
 #pragma once
 
-#include <QRect>
+#include <QtCore/QRect>
 
 namespace zelk {
 

@@ -1,17 +1,17 @@
 // The About window, opened the way a user opens it: from the converter's menu.
 
-#include "converterwindow.h"
-#include "form2.h"
-#include "readablecolour.h"
-#include "testmain.h"
+#include "about/form2.h"
+#include "tests/support/converterwindow.h"
+#include "tests/support/testmain.h"
+#include "ui/readablecolour.h"
 
-#include <QAccessible>
-#include <QDesktopServices>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QTextEdit>
+#include <QtGui/QAccessible>
+#include <QtGui/QDesktopServices>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 
 #include <algorithm>
 #include <cmath>

@@ -2,16 +2,16 @@
 // announcements a screen reader speaks at once, each field's text as it reads and navigates
 // it, and text written into a field by dictation, voice control or automation.
 
-#include "converterwindow.h"
-#include "testmain.h"
+#include "tests/support/converterwindow.h"
+#include "tests/support/testmain.h"
 
-#include <QAccessible>
-#include <QPushButton>
+#include <QtGui/QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
-#include <QSignalSpy>
-#include <QTest>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
 
 using zelk::Form1;
 using namespace zelk::testing;

@@ -1,13 +1,13 @@
 // One whole session with the program, from start to Exit: what a user does in a minute. Run
 // under valgrind's memcheck too, where it must show no bad access and no leak of ours.
 
-#include "converterwindow.h"
-#include "testmain.h"
+#include "tests/support/converterwindow.h"
+#include "tests/support/testmain.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 using zelk::Form1;
 using namespace zelk::testing;

@@ -1,5 +1,5 @@
-#include "base.h"
-#include "conversion.h"
+#include "conversion/base.h"
+#include "conversion/conversion.h"
 
 #include <gtest/gtest.h>
 

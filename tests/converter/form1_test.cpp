@@ -1,20 +1,20 @@
 // The converter window driven as a user drives it: keys into the real fields, clicks on the
 // real button, the real message box.
 
-#include "converterwindow.h"
-#include "testmain.h"
+#include "tests/support/converterwindow.h"
+#include "tests/support/testmain.h"
 
-#include <QAccessible>
-#include <QClipboard>
-#include <QInputMethodEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTest>
-#include <QTimer>
+#include <QtCore/QMimeData>
+#include <QtCore/QTimer>
+#include <QtGui/QAccessible>
+#include <QtGui/QClipboard>
+#include <QtGui/QInputMethodEvent>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 
 #include <array>
 #include <memory>

@@ -3,13 +3,13 @@
 // clear outcome, and the four fields never disagree unless the overflow lock or a message says
 // why.
 
-#include "converterwindow.h"
-#include "numberfield.h"
-#include "testmain.h"
+#include "converter/numberfield.h"
+#include "tests/support/converterwindow.h"
+#include "tests/support/testmain.h"
 
-#include <QClipboard>
-#include <QSignalSpy>
-#include <QTest>
+#include <QtGui/QClipboard>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 #include <memory>
 #include <optional>

@@ -4,16 +4,16 @@
 //
 // ZELK_MODEL_SEED=n runs that seed alone; ZELK_MODEL_EVENTS=n sets the events per seed.
 
-#include "converterwindow.h"
-#include "testmain.h"
+#include "tests/support/converterwindow.h"
+#include "tests/support/testmain.h"
 
-#include <QClipboard>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QRandomGenerator>
-#include <QSignalSpy>
-#include <QTest>
+#include <QtCore/QRandomGenerator>
+#include <QtGui/QClipboard>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenuBar>
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 // Reads fuzzed texts as hexadecimal, binary, octal and decimal, and checks every result and
 // failure against the oracle. The first byte picks the routine; the rest is the text.
-#include "conversion.h"
-#include "oracle.h"
+#include "conversion/conversion.h"
+#include "tests/fuzz/oracle.h"
 
 #include <cerrno>
 #include <cfloat>

@@ -1,8 +1,8 @@
 // Writes fuzzed values as hexadecimal, octal, decimal and binary text, and checks each text and
 // failure against the oracle. Bytes 0-7 are the value; byte 8 says how to read them: as a
 // double, as a 64-bit whole number, or as a whole number near the 32-bit range.
-#include "conversion.h"
-#include "oracle.h"
+#include "conversion/conversion.h"
+#include "tests/fuzz/oracle.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,13 +1,13 @@
-#include "converterwindow.h"
+#include "tests/support/converterwindow.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QCursor>
-#include <QGuiApplication>
-#include <QContextMenuEvent>
-#include <QScreen>
-#include <QTest>
-#include <QTimer>
+#include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 namespace zelk::testing {
 

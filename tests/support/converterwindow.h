@@ -2,12 +2,12 @@
 // read, typed into and pasted into as a user does.
 #pragma once
 
-#include "form1.h"
-#include "modals.h"
+#include "converter/form1.h"
+#include "tests/support/modals.h"
 
-#include <QLineEdit>
-#include <QMenu>
-#include <QStringList>
+#include <QtCore/QStringList>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 
 #include <functional>
 

@@ -3,10 +3,10 @@
 // interfaces, as its own main() installs them.
 #pragma once
 
-#include "accessibility.h"
+#include "accessibility/accessibility.h"
 
-#include <QApplication>
-#include <QTest>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #define ZELK_GUI_TEST_MAIN(TestObject) \
     int main(int argc, char *argv[]) \

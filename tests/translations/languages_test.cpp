@@ -1,19 +1,19 @@
 // Zelk in each language it speaks: every text translated, each fitting its box in the window's
 // own font, access keys unique, Qt's own texts in the same language, and the numbers untouched.
 
-#include "converterwindow.h"
-#include "dialogfont.h"
-#include "testmain.h"
-#include "translations.h"
+#include "tests/support/converterwindow.h"
+#include "tests/support/testmain.h"
+#include "translations/translations.h"
+#include "ui/dialogfont.h"
 
-#include <QAccessible>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QTest>
-#include <QTextEdit>
-#include <QTranslator>
+#include <QtCore/QTranslator>
+#include <QtGui/QAccessible>
+#include <QtTest/QTest>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 
 #include <limits>
 #include <memory>
