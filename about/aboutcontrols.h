@@ -1,4 +1,5 @@
-// The About window's controls that screen readers read in a way of their own.
+// The About window's controls that behave, and are read by screen readers, in a way of their
+// own.
 #pragma once
 
 #include <QtWidgets/QFrame>
@@ -15,8 +16,8 @@ public:
     using QFrame::QFrame;
 };
 
-// The link to the maker's site: reached by Tab, opened by a click, Enter or Space, or by
-// assistive technology through its activated signal.
+// A link, shown as text or as a picture: followed by a left click on it, by Enter or Space
+// while it has the focus, or by assistive technology, which emits `activated`.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -26,6 +27,13 @@ public:
 
 signals:
     void activated();
+    // The pointer moved over the link.
+    void hovered();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 } // namespace zelk

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace zelk {
 
+class LinkLabel;
+
 inline constexpr char kWebsiteAddress[] = "https://calvenor.example/";
 inline constexpr char kWebsiteHost[] = "calvenor.example";
 inline constexpr char kMailAddress[] = "mailto:zelk@calvenor.example";
@@ -23,13 +25,16 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void Form_Load();
     void createControls();
+    void createBanner();
+    QWidget *createNotice();
+    void createTitleAndVersion();
+    void createLinks();
     void makeNotRed();
     void setLinkColour(const QColor &colour);
     void lblWebsite_Click();
@@ -38,9 +43,9 @@ private:
     QWidget *Picture1 = nullptr;
     QLabel *versionCaption_ = nullptr; // "Current Version:"
     QLabel *lblVersion = nullptr;
-    QLabel *lblWebsite = nullptr;
-    QLabel *imgWebsite = nullptr;
-    QLabel *imgEmail = nullptr;
+    LinkLabel *lblWebsite = nullptr;
+    LinkLabel *imgWebsite = nullptr;
+    LinkLabel *imgEmail = nullptr;
     QPushButton *btnOK = nullptr;
     QColor linkColour_; // blue or red, as the pointer left it; shown readably on any palette
 };

@@ -1,7 +1,7 @@
 #include "accessibility/accessibility.h"
 
-#include "accessibility/accessiblelink.h"
-#include "accessibility/accessiblenumberfield.h"
+#include "accessibility/accessiblelink_p.h"
+#include "accessibility/accessiblenumberfield_p.h"
 
 #include <QtGui/QAccessible>
 #include <QtWidgets/QAccessibleWidget>

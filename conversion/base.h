@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,15 @@ enum class Base : std::int16_t { Hexadecimal = 1, Decimal = 2, Octal = 3, Binary
 
 inline constexpr std::array<Base, 4> kBases{Base::Hexadecimal, Base::Decimal, Base::Octal,
                                             Base::Binary};
+
+// The base of the field numbered 1 to 4 (hexadecimal, decimal, octal, binary); none for any
+// other number.
+constexpr std::optional<Base> baseNumbered(int number) noexcept
+{
+    if (number < 1 || number > int(kBases.size()))
+        return std::nullopt;
+    return static_cast<Base>(number);
+}
 
 // Whether a character code is a digit of the base; hexadecimal digits in either case.
 bool isDigitOf(Base base, int code) noexcept;

@@ -2,23 +2,19 @@
 
 namespace zelk {
 
-QString basePrefix(Field field)
+QString basePrefix(Base base)
 {
-    if (field == NoField)
-        return {};
-    const std::string_view prefix = prefixOf(baseOf(field));
+    const std::string_view prefix = prefixOf(base);
     return QString::fromLatin1(prefix.data(), qsizetype(prefix.size()));
 }
 
-bool acceptsKey(Field field, int code)
+bool acceptsKey(Base base, int code)
 {
-    return code == kBackspace || (field != NoField && isDigitOf(baseOf(field), code));
+    return code == kBackspace || isDigitOf(base, code);
 }
 
-std::optional<QString> pastedDigits(Field field, const QString &text)
+std::optional<QString> pastedDigits(Base base, const QString &text)
 {
-    if (field == NoField)
-        return std::nullopt;
     QString digits;
     digits.reserve(text.size());
     for (const QChar c : text) {
@@ -26,14 +22,14 @@ std::optional<QString> pastedDigits(Field field, const QString &text)
             digits.append(c);
     }
 
-    const QString prefix = basePrefix(field);
+    const QString prefix = basePrefix(base);
     if (!prefix.isEmpty() && digits.startsWith(prefix, Qt::CaseInsensitive))
         digits.remove(0, prefix.size());
 
     if (digits.isEmpty())
         return std::nullopt;
     for (const QChar c : digits) {
-        if (!isDigitOf(baseOf(field), c.unicode()))
+        if (!isDigitOf(base, c.unicode()))
             return std::nullopt;
     }
     return digits;

@@ -5,41 +5,21 @@
 
 #include <QtCore/QString>
 
-#include <cstdint>
 #include <optional>
 
 namespace zelk {
 
-// The fields by number, as the converter's state records its source; each shows one base.
-enum Field : std::int16_t {
-    NoField = 0,
-    Hexadecimal = static_cast<std::int16_t>(Base::Hexadecimal),
-    Decimal = static_cast<std::int16_t>(Base::Decimal),
-    Octal = static_cast<std::int16_t>(Base::Octal),
-    Binary = static_cast<std::int16_t>(Base::Binary),
-};
-
-constexpr Base baseOf(Field field)
-{
-    return static_cast<Base>(field);
-}
-
-constexpr Field fieldOf(Base base)
-{
-    return static_cast<Field>(base);
-}
-
 inline constexpr int kBackspace = 8;
 
-// Whether a typed character code is kept by the field (its digits and Backspace).
-bool acceptsKey(Field field, int code);
+// Whether a typed character code is kept by a field of the base (its digits and Backspace).
+bool acceptsKey(Base base, int code);
 
-// The prefix of the field's base, as pasted and copied: "0x", "0o", "0b"; none for decimal.
-QString basePrefix(Field field);
+// The prefix of the base, as pasted and copied: "0x", "0o", "0b"; none for decimal.
+QString basePrefix(Base base);
 
-// The digits a paste into the field keeps: whitespace and underscores dropped, then one leading
-// prefix of the field's base (0x, 0o, 0b in either case). Nothing when anything else remains or
-// nothing does.
-std::optional<QString> pastedDigits(Field field, const QString &text);
+// The digits a paste into a field of the base keeps: whitespace and underscores dropped, then
+// one leading prefix of the base (0x, 0o, 0b in either case). Nothing when anything else remains
+// or nothing does.
+std::optional<QString> pastedDigits(Base base, const QString &text);
 
 } // namespace zelk

@@ -2,13 +2,13 @@
 
 #include "about/form2.h"
 #include "conversion/conversion.h"
+#include "converter/fieldrules.h"
 #include "converter/numberfield.h"
 #include "converter/statusstrip.h"
 #include "ui/dialogfont.h"
 #include "ui/programicon.h"
 #include "ui/twips.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QShortcut>
@@ -25,17 +25,9 @@ namespace zelk {
 
 namespace {
 
-// The conversions' failure descriptions as the message box shows them; the numeric core itself
-// knows no translations.
-[[maybe_unused]] constexpr const char *kFailureDescriptions[] = {
-        QT_TRANSLATE_NOOP("zelk::Form1", "Invalid argument"),
-        QT_TRANSLATE_NOOP("zelk::Form1", "Overflow"),
-        QT_TRANSLATE_NOOP("zelk::Form1", "Type mismatch"),
-};
-
 struct FieldLayout
 {
-    Field field;
+    Base base;
     const char *labelName;
     const char *caption;
     const char *accessibleName;
@@ -44,32 +36,66 @@ struct FieldLayout
 };
 
 // In tab order; each label's access key moves the focus to the field after it.
+// clang-format off
 constexpr std::array<FieldLayout, 4> kFieldLayout{{
-        {Hexadecimal, "Label1", QT_TRANSLATE_NOOP("zelk::Form1", "&Hexadecimal:"),
+        {Base::Hexadecimal, "Label1",
+         //: Caption of the hexadecimal field, right-aligned in about 70 pixels of an 8-point
+         //: narrow font. The letter after & is its access key (Alt+letter); the four captions, CE
+         //: and Menu need four different ones.
+         QT_TRANSLATE_NOOP("zelk::Form1", "&Hexadecimal:"),
+         //: The hexadecimal field's name, as screen readers say it and as Copy All Bases writes
+         //: it before the number.
          QT_TRANSLATE_NOOP("zelk::Form1", "Hexadecimal"),
+         //: Status-strip hint while the pointer is over the hexadecimal field.
          QT_TRANSLATE_NOOP("zelk::Form1", "Enter a hexadecimal amount here"), 120},
-        {Decimal, "Label4", QT_TRANSLATE_NOOP("zelk::Form1", "&Decimal:"),
+        {Base::Decimal, "Label4",
+         //: Caption of the decimal field; see the hexadecimal caption.
+         QT_TRANSLATE_NOOP("zelk::Form1", "&Decimal:"),
+         //: The decimal field's name, for screen readers and Copy All Bases.
          QT_TRANSLATE_NOOP("zelk::Form1", "Decimal"),
+         //: Status-strip hint while the pointer is over the decimal field.
          QT_TRANSLATE_NOOP("zelk::Form1", "Enter a decimal amount here"), 480},
-        {Octal, "Label2", QT_TRANSLATE_NOOP("zelk::Form1", "&Octadecimal:"),
+        {Base::Octal, "Label2",
+         //: Caption of the octal (base 8) field; see the hexadecimal caption. The English
+         //: "Octadecimal" is the program's own word for octal.
+         QT_TRANSLATE_NOOP("zelk::Form1", "&Octadecimal:"),
+         //: The octal field's name, for screen readers and Copy All Bases.
          QT_TRANSLATE_NOOP("zelk::Form1", "Octadecimal"),
+         //: Status-strip hint while the pointer is over the octal field.
          QT_TRANSLATE_NOOP("zelk::Form1", "Enter an octadecimal amount here"), 840},
-        {Binary, "Label3", QT_TRANSLATE_NOOP("zelk::Form1", "&Binary:"),
+        {Base::Binary, "Label3",
+         //: Caption of the binary field; see the hexadecimal caption.
+         QT_TRANSLATE_NOOP("zelk::Form1", "&Binary:"),
+         //: The binary field's name, for screen readers and Copy All Bases.
          QT_TRANSLATE_NOOP("zelk::Form1", "Binary"),
+         //: Status-strip hint while the pointer is over the binary field.
          QT_TRANSLATE_NOOP("zelk::Form1", "Enter a binary amount here"), 1200},
 }};
+// clang-format on
 
-// A caption as the user reads it: "&Hexadecimal:" is "Hexadecimal:", and "16進数(&H):", where
-// the key is added in brackets, is "16進数:".
-QString withoutAccessKey(QString caption)
-{
-    static const QRegularExpression bracketedKey(QStringLiteral("\\s*\\(&[^&]\\)"));
-    caption.remove(bracketedKey);
-    static const QRegularExpression mark(QStringLiteral("&(.)"));
-    return caption.replace(mark, QStringLiteral("\\1"));
-}
+// Unicode's directional isolates: the text between an isolate and its end is laid out on its
+// own, left to right or right to left, whatever surrounds it.
+constexpr QChar kLeftToRightIsolate(0x2066), kRightToLeftIsolate(0x2067), kEndOfIsolate(0x2069);
 
 } // namespace
+
+// The conversions' failure descriptions as the message box shows them; the numeric core itself
+// knows no translations.
+QString Form1::failureDescription(FailureCode code)
+{
+    switch (code) {
+    case FailureCode::InvalidArgument:
+        //: Shown after failure number 5 in the unexpected-error message.
+        return tr("Invalid argument");
+    case FailureCode::Overflow:
+        //: Shown after failure number 6 in the unexpected-error message.
+        return tr("Overflow");
+    case FailureCode::TypeMismatch:
+        //: Shown after failure number 13 in the unexpected-error message.
+        return tr("Type mismatch");
+    }
+    return QString::fromLatin1(describe(code));
+}
 
 Form1::Form1(QWidget *parent)
     : QMainWindow(parent)
@@ -89,7 +115,7 @@ Form1::Form1(QWidget *parent)
 
 void Form1::Form_Load()
 {
-    fn = NoField;
+    fn = 0; // no field typed into yet
     kb = false;
     of = false;
 }
@@ -107,40 +133,42 @@ void Form1::createControls()
         // Right-aligned, the caption ends where the layout puts it; its box reaches into the
         // margin so that a wider dialog font (Tahoma, where the layout's own font is missing)
         // is not clipped.
-        label->setGeometry(twips(0, row.top, 120 + 975, 255));
+        place(label, twips(0, row.top, 120 + 975, 255));
 
-        auto *field = new NumberField(row.field, client);
-        field->setObjectName(QStringLiteral("Text%1").arg(row.field));
+        auto *field = new NumberField(row.base, client);
+        field->setObjectName(QStringLiteral("Text%1").arg(static_cast<int>(row.base)));
         field->setAccessibleName(tr(row.accessibleName));
-        field->setGeometry(twips(1200, row.top, 2655, 285));
+        place(field, twips(1200, row.top, 2655, 285));
         label->setBuddy(field);
         hints_.insert(field, tr(row.hint));
 
         field->setKeyPressHandler(
-                [this, number = row.field](int &keyAscii) { Text_KeyPress(number, keyAscii); });
+                [this, base = row.base](int &keyAscii) { Text_KeyPress(base, keyAscii); });
         connect(field, &QLineEdit::textEdited, this,
-                [this, number = row.field] { Text_Edited(number); });
+                [this, base = row.base] { Text_Edited(base); });
         connect(field, &QLineEdit::textChanged, this, &Form1::Text_Change);
         connect(field, &NumberField::refused, this, &Form1::beep);
 
         field->setContextMenuHandler(
-                [this, number = row.field](QMenu &menu) { Text_ContextMenu(number, menu); });
+                [this, base = row.base](QMenu &menu) { Text_ContextMenu(base, menu); });
 
-        fields_[static_cast<std::size_t>(row.field) - 1] = field;
-        captions_[static_cast<std::size_t>(row.field) - 1] = label;
+        fields_[static_cast<std::size_t>(row.base) - 1] = field;
     }
 
     btnCE = new QPushButton(QStringLiteral("&CE"), client);
     btnCE->setObjectName(QStringLiteral("btnCE"));
-    btnCE->setGeometry(twips(3960, 120, 615, 375));
+    place(btnCE, twips(3960, 120, 615, 375));
     connect(btnCE, &QPushButton::clicked, this, &Form1::btnCE_Click);
     // Alt+C clicks at once, so that a digit typed right after it is not cleared away.
     btnCE->installEventFilter(this);
+    //: What screen readers say the CE button does. CE itself is not translated.
+    btnCE->setAccessibleDescription(tr("Clears every field"));
+    //: Status-strip hint while the pointer is over the CE button.
     hints_.insert(btnCE, tr("Clear"));
 
     s = new StatusStrip(client);
     s->setObjectName(QStringLiteral("s"));
-    s->setGeometry(twips(0, 1560, 4695, 255));
+    place(s, twips(0, 1560, 4695, 255));
 
     // Escape clears the converter from anywhere in the window, locked or not.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -163,13 +191,16 @@ void Form1::createControls()
 
 void Form1::createMenu()
 {
+    //: The menu bar's only menu. Its access key must differ from the four captions' and CE's.
     QMenu *mnuMenu = menuBar()->addMenu(tr("&Menu"));
     mnuMenu->setAttribute(Qt::WA_WindowPropagation); // the window's font, though a window itself
     mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
+    //: Menu entry; Zelk is the program's name. Its access key must differ from Exit's.
     mnuAbout = mnuMenu->addAction(tr("&About Zelk"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
     mnuMenu->addSeparator()->setObjectName(QStringLiteral("mnuLine1"));
+    //: Menu entry that ends the program.
     mnuExit = mnuMenu->addAction(tr("E&xit Zelk"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
@@ -192,10 +223,10 @@ void Form1::showHint(const QObject *control)
     if (hint == hints_.constEnd())
         s->clear(); // the window's background
     else
-        s->showLine(*hint);
+        s->printLine(*hint);
 }
 
-void Form1::Text_ContextMenu(Field field, QMenu &menu)
+void Form1::Text_ContextMenu(Base field, QMenu &menu)
 {
     // While locked, or with a field empty, the four fields do not hold one value.
     const bool oneValue = !of
@@ -203,6 +234,8 @@ void Form1::Text_ContextMenu(Field field, QMenu &menu)
                             [](const NumberField *f) { return f->text().isEmpty(); });
     menu.addSeparator();
     if (const QString prefix = basePrefix(field); !prefix.isEmpty()) {
+        //: Context-menu entry of a field: copies its number with the prefix of its base, as
+        //: 0xFF, 0o377 or 0b11111111.
         QAction *copyWithPrefix =
                 menu.addAction(tr("Copy with Prefix"), this, [this, field, prefix] {
                     QApplication::clipboard()->setText(prefix + this->field(field)->text());
@@ -210,6 +243,8 @@ void Form1::Text_ContextMenu(Field field, QMenu &menu)
         copyWithPrefix->setObjectName(QStringLiteral("copyWithPrefix"));
         copyWithPrefix->setEnabled(oneValue);
     }
+    //: Context-menu entry of a field: copies the number in all four bases, a line each, as
+    //: "Hexadecimal: FF".
     QAction *copyAllBases = menu.addAction(tr("Copy All Bases"), this, [this] {
         QApplication::clipboard()->setText(allBasesText());
     });
@@ -217,13 +252,22 @@ void Form1::Text_ContextMenu(Field field, QMenu &menu)
     copyAllBases->setEnabled(oneValue);
 }
 
-// One line a field, in field order: its caption as shown, without the access key's mark, and
-// its text.
+// One line a field, in field order: the field's name, the language's separator, its number.
+// In a right-to-left language each line is a right-to-left isolate and its number a
+// left-to-right one: pasted into a left-to-right editor or a right-to-left one, the line reads
+// the same.
 QString Form1::allBasesText() const
 {
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     QStringList lines;
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        lines.append(withoutAccessKey(captions_[i]->text()) + u' ' + fields_[i]->text());
+    for (const NumberField *field : fields_) {
+        const QString number =
+                rightToLeft ? kLeftToRightIsolate + field->text() + kEndOfIsolate : field->text();
+        //: A line of what Copy All Bases copies: %1 is a field's name (Hexadecimal, ...), %2
+        //: its number. Put your language's separator between them.
+        const QString line = tr("%1: %2").arg(field->accessibleName(), number);
+        lines.append(rightToLeft ? kRightToLeftIsolate + line + kEndOfIsolate : line);
+    }
     return lines.join(u'\n');
 }
 
@@ -241,7 +285,7 @@ void Form1::mnuAbout_Click()
     form2_->exec();
 }
 
-void Form1::Text_KeyPress(Field field, int &keyAscii)
+void Form1::Text_KeyPress(Base field, int &keyAscii)
 {
     if (of) {
         poo();
@@ -256,9 +300,9 @@ void Form1::Text_KeyPress(Field field, int &keyAscii)
     setSource(field);
 }
 
-void Form1::setSource(Field field)
+void Form1::setSource(Base field)
 {
-    fn = field;
+    fn = static_cast<std::int16_t>(field);
     kb = true;
 }
 
@@ -270,7 +314,7 @@ void Form1::Text_Change()
 // Every edit by the user converts from the edited field, typed or not; a typed key has already
 // set the same source. It runs before the field's own change handler, which then finds nothing
 // pending.
-void Form1::Text_Edited(Field field)
+void Form1::Text_Edited(Base field)
 {
     if (of) {
         poo(); // the edit does not stay
@@ -287,15 +331,15 @@ void Form1::updateStuff(std::int16_t bfn)
     // The writes below change fields whose change handlers land here again; they find the
     // flag clear and return at once.
     kb = false;
-    if (bfn == NoField)
+    const std::optional<Base> source = baseNumbered(bfn);
+    if (!source)
         return;
     try {
         // The other three are written in field order; each write is seen as it lands.
-        const Base source = baseOf(static_cast<Field>(bfn));
-        const double v = readNumber(source, field(static_cast<Field>(bfn))->text().toStdString());
+        const double v = readNumber(*source, field(*source)->text().toStdString());
         for (const Base target : kBases) {
-            if (target != source)
-                write(fieldOf(target), writeNumber(target, v));
+            if (target != *source)
+                write(target, writeNumber(target, v));
         }
     } catch (const ConversionError &failure) {
         if (failure.code() == FailureCode::Overflow) {
@@ -303,10 +347,12 @@ void Form1::updateStuff(std::int16_t bfn)
             showOverflow();
             return;
         }
+        //: The message box for a failure other than overflow: %1 is the failure's number, %2
+        //: its description. "occured" is the program's own spelling.
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Zelk"),
                         tr("An unexpected error has occured. %1 - %2")
                                 .arg(failure.number())
-                                .arg(tr(describe(failure.code()))),
+                                .arg(failureDescription(failure.code())),
                         QMessageBox::Ok, this);
         box.exec();
     }
@@ -325,16 +371,16 @@ void Form1::btnCE_Click()
     writeZeros();
     of = false;
     s->clear();
-    // What a screen reader says when CE or Escape has cleared the converter.
+    //: What screen readers say when CE or Escape has set every field to 0.
     s->announce(tr("Cleared"));
 }
 
-NumberField *Form1::field(Field field) const
+NumberField *Form1::field(Base field) const
 {
     return fields_[static_cast<std::size_t>(field) - 1];
 }
 
-void Form1::write(Field field, const std::string &text)
+void Form1::write(Base field, const std::string &text)
 {
     this->field(field)->setText(QString::fromStdString(text));
 }
@@ -349,8 +395,10 @@ void Form1::writeZeros()
 // refuses, must be heard without looking.
 void Form1::showOverflow()
 {
+    //: Status-strip line while the converter is locked by a value beyond 2147483647; it must
+    //: fit the window's width (about 300 pixels). CE is the button's name, not translated.
     const QString overflow = tr("OVERFLOW - Press CE to continue");
-    s->showLine(overflow);
+    s->printLine(overflow);
     s->announce(overflow);
 }
 

@@ -7,16 +7,17 @@
 // Everything else (fields_, hints_, form2_, the helpers) is the program's own.
 #pragma once
 
-#include "converter/fieldrules.h"
+#include "conversion/base.h"
+#include "conversion/conversion.h"
 
 #include <QtCore/QHash>
 #include <QtWidgets/QMainWindow>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -33,8 +34,9 @@ class Form1 : public QMainWindow
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    // The converter's state, for whoever needs to look at it.
-    Field sourceField() const { return static_cast<Field>(fn); }
+    // The converter's state, for whoever needs to look at it: the base of the field last typed
+    // into, if any; whether a typed key waits to convert; whether an overflow locked it.
+    std::optional<Base> sourceField() const { return baseNumbered(fn); }
     bool updatePending() const { return kb; }
     bool locked() const { return of; }
 
@@ -53,14 +55,14 @@ private:
 
     // A character typed into a field, before the field inserts it: resets the converter while
     // it is locked, else records the field as the source; a code set to 0 is discarded.
-    void Text_KeyPress(Field field, int &keyAscii);
+    void Text_KeyPress(Base field, int &keyAscii);
     // Records a user's edit of the field: the next conversion reads it.
-    void setSource(Field field);
+    void setSource(Base field);
     // Any change of a field's text, the program's own writes included.
     void Text_Change();
     // The user changed a field's text, by a typed key or otherwise (Delete, cut, paste, undo, a
     // drop): it converts from that field, or resets the converter while it is locked.
-    void Text_Edited(Field field);
+    void Text_Edited(Base field);
     // Rewrites the other three fields from field `bfn` when a user's edit is pending; an
     // overflow locks the converter, any other failure is shown in a message box.
     void updateStuff(std::int16_t bfn);
@@ -70,17 +72,17 @@ private:
     void mnuAbout_Click();
     void showHint(const QObject *control);
     // Adds Copy with Prefix and Copy All Bases to a field's context menu.
-    void Text_ContextMenu(Field field, QMenu &menu);
+    void Text_ContextMenu(Base field, QMenu &menu);
     QString allBasesText() const;
+    static QString failureDescription(FailureCode code);
 
-    NumberField *field(Field field) const;
-    void write(Field field, const std::string &text);
+    NumberField *field(Base field) const;
+    void write(Base field, const std::string &text);
     void writeZeros();
     void showOverflow();
     void beep();
 
     std::array<NumberField *, 4> fields_{}; // Text1 ... Text4, by field number - 1
-    std::array<QLabel *, 4> captions_{}; // the fields' captions, likewise
     QPushButton *btnCE = nullptr;
     StatusStrip *s = nullptr;
     QAction *mnuAbout = nullptr;
@@ -89,7 +91,7 @@ private:
     QHash<const QObject *, QString> hints_; // what the status strip says over each control
 
     // Set by the load step.
-    std::int16_t fn; // source selector: the field last typed into, or NoField
+    std::int16_t fn; // source selector: the number of the field last typed into, or 0
     bool kb; // pending: a key was typed and the next change of a field converts
     bool of; // overflow lock: every key resets the converter until CE
 };

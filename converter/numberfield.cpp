@@ -45,10 +45,12 @@ QString typedText(const QKeyEvent &key)
 
 } // namespace
 
-NumberField::NumberField(Field field, QWidget *parent)
+NumberField::NumberField(Base base, QWidget *parent)
     : QLineEdit(parent)
-    , field_(field)
+    , base_(base)
 {
+    // Numbers read left to right in every language, and the caret moves through them so.
+    setLayoutDirection(Qt::LeftToRight);
     setMaxLength(kCapacity);
     // Laid out only now, in the window's font: text given to the line edit's constructor is
     // laid out at once in the default font, which the window never shows.
@@ -129,7 +131,7 @@ bool NumberField::fits(const QString &inserted) const
 
 void NumberField::pasteText(const QString &text)
 {
-    const auto digits = pastedDigits(field_, text);
+    const auto digits = pastedDigits(base_, text);
     if (!digits || !fits(*digits)) {
         emit refused();
         return;

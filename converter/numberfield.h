@@ -8,9 +8,9 @@
 #include <QtGui/QClipboard>
 #include <QtWidgets/QLineEdit>
 
-class QMenu;
-
 #include <functional>
+
+class QMenu;
 
 namespace zelk {
 
@@ -29,9 +29,8 @@ public:
     // Called with the field's context menu, holding Qt's own entries, before it is shown.
     using ContextMenuHandler = std::function<void(QMenu &menu)>;
 
-    NumberField(Field field, QWidget *parent);
+    NumberField(Base base, QWidget *parent);
 
-    Field field() const { return field_; }
     void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
     void setContextMenuHandler(ContextMenuHandler handler) { contextMenu_ = std::move(handler); }
 
@@ -56,7 +55,7 @@ private:
     bool fits(const QString &inserted) const;
     void pasteFrom(QClipboard::Mode mode);
 
-    Field field_;
+    Base base_;
     KeyPressHandler keyPress_;
     ContextMenuHandler contextMenu_;
 };

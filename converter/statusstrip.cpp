@@ -3,6 +3,7 @@
 #include "ui/accessiblesubclass.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
 
 namespace zelk {
 
@@ -10,6 +11,7 @@ StatusStrip::StatusStrip(QWidget *parent)
     : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    //: The status strip's name, as screen readers say it.
     setAccessibleName(tr("Status"));
     // It paints nothing and takes no input; one pixel, so that it counts as on the screen.
     announcement_ = new Announcement(this);
@@ -22,12 +24,7 @@ StatusStrip::StatusStrip(QWidget *parent)
 
 void StatusStrip::clear()
 {
-    setLine(QString());
-}
-
-void StatusStrip::showLine(const QString &line)
-{
-    setLine(line);
+    printLine(QString());
 }
 
 void StatusStrip::announce(const QString &text)
@@ -38,7 +35,7 @@ void StatusStrip::announce(const QString &text)
     announcement_->show();
 }
 
-void StatusStrip::setLine(const QString &line)
+void StatusStrip::printLine(const QString &line)
 {
     line_ = line;
     // A screen reader reads a named widget's description, not what it paints: keep it equal
@@ -53,8 +50,13 @@ void StatusStrip::paintEvent(QPaintEvent *event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QRect area = contentsRect().adjusted(2, 0, 0, 0); // clear of the sunken edge
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line_);
+    // A painter lays text out by the text's own direction unless told the window's.
+    painter.setLayoutDirection(layoutDirection());
+    // Clear of the sunken edge at the start of the line: the left, or in a right-to-left
+    // window the right.
+    const QRect area = QStyle::visualRect(layoutDirection(), contentsRect(),
+                                          contentsRect().adjusted(2, 0, 0, 0));
+    painter.drawText(area, Qt::AlignLeading | Qt::AlignTop | Qt::TextSingleLine, line_);
 }
 
 } // namespace zelk

@@ -26,18 +26,14 @@ public:
     // Erases the strip.
     void clear();
     // Clears the strip and prints one line at its top-left corner.
-    void showLine(const QString &line);
+    void printLine(const QString &line);
     // Has screen readers speak the text now, whatever has the focus. Nothing is shown.
     void announce(const QString &text);
-
-    const QString &text() const { return line_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void setLine(const QString &line);
-
     QString line_;
     Announcement *announcement_;
 };

@@ -3,7 +3,8 @@
 # Needs rsvg-convert (Debian package librsvg2-bin) and the Liberation fonts.
 set -euo pipefail
 cd "$(dirname "$0")"
-for size in 16 32 48 64 96 128 256; do
+# The sizes the build names, in the top CMakeLists.txt.
+for size in $(sed -n 's/^set(ZELK_ICON_SIZES \(.*\))$/\1/p' ../CMakeLists.txt); do
     rsvg-convert -w "$size" -h "$size" zelk.svg -o "zelk-$size.png"
 done
 cp zelk-64.png zelk-32@2x.png

@@ -7,14 +7,10 @@ source scripts/packages.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" gcovr
 
-cmake --preset coverage >/dev/null
-# Counts from an earlier build would not match the new one; the build itself runs the tests
-# once to list them.
+# Counts from an earlier build would not match the new one.
 [ -d build/coverage ] && find build/coverage -name '*.gcda' -delete
-cmake --build --preset coverage
-find build/coverage -name '*.gcda' -delete
-ctest --preset coverage --output-on-failure >build/coverage/ctest.log \
-    || { cat build/coverage/ctest.log; echo "Tests failed in the coverage build" >&2; exit 1; }
+# A failing test fails the script, with its output.
+cmake --workflow --preset coverage
 
 # Only the program's own folders; the branches the compiler adds for exceptions are left out.
 filters=(--root . --object-directory build/coverage --exclude-directories 'build/coverage/CMakeFiles'

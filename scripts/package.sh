@@ -10,14 +10,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 # The package's files and folders take their modes from the umask, as with dpkg-buildpackage:
 # the same modes whoever builds it.
 umask 022
-# The same commit gives the same package: every date in it is the last commit's.
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
-    export SOURCE_DATE_EPOCH
-fi
-cmake --preset release -DBUILD_TESTING=OFF >/dev/null
-cmake --build --preset release
-(cd build/release && cpack -G DEB >/dev/null)
+use_commit_date
+cmake --workflow --preset release >/dev/null
 
 deb=$(ls build/release/zelk_*.deb)
 echo "Built $deb ($(stat -c %s "$deb") bytes)"

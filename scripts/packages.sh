@@ -1,4 +1,7 @@
-# Installs the Debian packages named as arguments that are missing. Sourced by the other scripts.
+# What the other scripts share, sourced by each: installing the Debian packages they need, and
+# the date of what the build makes.
+
+# Installs the Debian packages named as arguments that are missing.
 
 ensure_packages() {
     local missing=()
@@ -18,6 +21,16 @@ ensure_packages() {
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Every date in what the build makes (the compiled-in resources, the package's files, the zip's)
+# is the last commit's, unless SOURCE_DATE_EPOCH is set: one commit gives the same package and
+# the same zelk.exe whenever, wherever and by whomever it is built.
+use_commit_date() {
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+    fi
+    export SOURCE_DATE_EPOCH
 }
 
 # What building and running the program needs.

@@ -4,6 +4,8 @@
 # built twice to the same bits; zelk.exe for Windows (and, once, the static Qt it needs) with
 # its tests under Wine, built twice to the same bits; a minute of fuzzing; coverage; each
 # benchmark once; and every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Each stage is timed and its output kept in build/stages/STAGE.log; the first stage that fails
+# ends the run, which closes with a summary and that stage's output.
 #
 # Usage: scripts/test.sh [STAGE...]   with no stage, all of them in this order:
 stages=(format dev screenreader deb windows fuzz coverage bench asan)
@@ -14,12 +16,10 @@ source scripts/packages.sh
 # The debug or sanitizer build and its tests. Here everything a test needs is installed: a test
 # that skipped did not run, and fails.
 suite() {
-    cmake --preset "$1" >/dev/null
-    cmake --build --preset "$1"
-    ctest --preset "$1" | tee "build/$1/ctest.log"
-    if grep -E '\*\*\*Skipped|Not Run' "build/$1/ctest.log"; then
+    cmake --workflow --preset "$1" 2>&1 | tee "build/stages/$1-ctest.log"
+    if grep -E '\*\*\*Skipped|Not Run' "build/stages/$1-ctest.log"; then
         echo "Tests skipped in the $1 build: everything they need should be installed" >&2
-        exit 1
+        return 1
     fi
 }
 
@@ -39,7 +39,7 @@ stage_windows() {
     bash tests/packaging/reproducible.sh windows
 }
 stage_fuzz() { bash scripts/fuzz.sh 30; }
-stage_coverage() { bash scripts/coverage.sh | tail -n 3; }
+stage_coverage() { bash scripts/coverage.sh; }
 stage_bench() { bash scripts/bench.sh --quick; }
 stage_asan() { suite asan; }
 
@@ -51,7 +51,41 @@ for stage in "${stages[@]}"; do
 done
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" \
     "${SCREEN_READER_PACKAGES[@]}"
+
+mkdir -p build/stages
+summary=() failed=""
+started=$SECONDS
 for stage in "${stages[@]}"; do
     echo "== Stage $stage"
-    "stage_$stage"
+    begun=$SECONDS
+    # In a subshell of its own, so that a stage that exits ends only itself; not as the test
+    # of an if, where the shell would let a failing command go on.
+    set +e
+    (set -euo pipefail; "stage_$stage") 2>&1 | tee "build/stages/$stage.log"
+    status=${PIPESTATUS[0]}
+    set -e
+    if [ "$status" -eq 0 ]; then
+        result=passed
+    else
+        result=FAILED failed=$stage
+    fi
+    took=$((SECONDS - begun))
+    summary+=("$(printf '  %-13s %-7s %3d min %02d s' "$stage" "$result" $((took / 60)) $((took % 60)))")
+    [ -z "$failed" ] || break
 done
+
+echo
+echo "== Summary"
+printf '%s\n' "${summary[@]}"
+for stage in "${stages[@]}"; do
+    printf '%s\n' "${summary[@]}" | grep -q "^  $stage " || printf '  %-13s not run\n' "$stage"
+done
+took=$((SECONDS - started))
+printf '  %-13s %-7s %3d min %02d s\n' all "$([ -z "$failed" ] && echo passed || echo FAILED)" \
+    $((took / 60)) $((took % 60))
+if [ -n "$failed" ]; then
+    echo
+    echo "== The output of the stage that failed, $failed (whole: build/stages/$failed.log)"
+    tail -n 80 "build/stages/$failed.log"
+    exit 1
+fi

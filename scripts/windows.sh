@@ -14,12 +14,7 @@ tests=true target=all
 [ "${1:-}" = "--packages-only" ] && tests=false target=windows_packages
 ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 umask 022 # the zip's entries take their modes from it
-# The same commit gives the same zelk.exe, zip and installer: every date in them is the last
-# commit's (the compiled-in resources' and the zip's).
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
-    export SOURCE_DATE_EPOCH
-fi
+use_commit_date
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres makensis wine; do
     command -v "$tool" >/dev/null || { echo "zelk for Windows needs $tool, which is missing" >&2; exit 1; }
 done
@@ -32,16 +27,21 @@ if [ "$(cat build/windows/.zelk-qt 2>/dev/null)" != "$ZELK_WINDOWS_QT" ]; then
     mkdir -p build/windows
     echo "$ZELK_WINDOWS_QT" >build/windows/.zelk-qt
 fi
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target "$target"
-
-echo "== zelk.exe: $(stat -c %s build/windows/bin/zelk.exe) bytes"
-ls -l build/windows/zelk-*-windows-x64.zip build/windows/zelk-*-windows-x64-setup.exe
-
-$tests || exit 0
-echo "== Every test, built for Windows, under Wine on the offscreen platform; zelk.exe's imports;"
-echo "   zelk.exe driven by real keys and the mouse; the installer in a fresh Wine prefix"
-ctest --preset windows
+built() {
+    echo "== zelk.exe: $(stat -c %s build/windows/bin/zelk.exe) bytes"
+    ls -l build/windows/zelk-*-windows-x64.zip build/windows/zelk-*-windows-x64-setup.exe
+}
+if ! $tests; then
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows --target "$target"
+    built
+    exit 0
+fi
+echo "== Zelk for Windows, then every test, built for Windows, under Wine on the offscreen"
+echo "   platform; zelk.exe's imports; zelk.exe driven by real keys and the mouse; the installer"
+echo "   in a fresh Wine prefix"
+cmake --workflow --preset windows
+built
 echo "== The window tests under Wine on the real Windows platform, on a virtual display"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     tests/windows/with-window-manager.sh ctest --preset windows-platform

@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTranslator>
 
 #include <memory>
@@ -38,46 +39,36 @@ void removeInstalled()
 QStringList translatedLanguages()
 {
     QStringList languages;
-    for (const QString &file : QDir(kFolder).entryList({QStringLiteral("zelk_*.qm")}, QDir::Files))
-        languages.append(file.mid(5, file.size() - 8));
+    for (const QString &file : QDir(kFolder).entryList({QStringLiteral("zelk_*.qm")})) {
+        QTranslator translator;
+        if (translator.load(file, kFolder) && translator.language() != u"en")
+            languages.append(translator.language());
+    }
     return languages;
 }
 
-QString installTranslations(const QStringList &uiLanguages)
+QString installTranslations(const QLocale &locale)
 {
     removeInstalled();
-    QLocale::setDefault(QLocale::system());
-    const QStringList spoken = translatedLanguages();
-    // The first that Zelk speaks wins, and English is one of them.
-    for (QString language : uiLanguages) {
-        language.replace(u'-', u'_');
-        if (language == u"C" || language.startsWith(QLatin1String("en")))
-            return {};
-        // "zh_Hans_CN" is spoken as "zh_CN", "de_AT" as "de".
-        const QLocale wanted(language);
-        QString match;
-        for (const QString &candidate :
-             {wanted.name(), QLocale::languageToCode(wanted.language())}) {
-            if (spoken.contains(candidate)) {
-                match = candidate;
-                break;
-            }
-        }
-        if (match.isEmpty())
-            continue;
+    QLocale::setDefault(locale);
+    // Qt walks the locale's languages in the user's order, each from its most specific form
+    // ("de_AT") to its language ("de"); the first with a translation wins. English has an
+    // empty one, so that a user who puts it first gets it.
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(locale, QStringLiteral("zelk"), QStringLiteral("_"), kFolder)
+        || own->language() == u"en")
+        return {};
 
-        auto own = std::make_unique<QTranslator>();
-        auto qt = std::make_unique<QTranslator>();
-        if (!own->load(QStringLiteral("zelk_") + match, kFolder))
-            continue;
-        QCoreApplication::installTranslator(own.get());
-        if (qt->load(QStringLiteral("qtbase_") + match, kFolder))
-            QCoreApplication::installTranslator(qt.get());
-        installed() = {std::move(own), std::move(qt)};
-        QLocale::setDefault(QLocale(match));
-        return match;
-    }
-    return {};
+    // Qt's own texts, from the catalogue found under the same name.
+    const QString found = QFileInfo(own->filePath()).completeBaseName().mid(5);
+    auto qt = std::make_unique<QTranslator>();
+    QCoreApplication::installTranslator(own.get());
+    if (qt->load(QStringLiteral("qtbase_") + found, kFolder))
+        QCoreApplication::installTranslator(qt.get());
+    const QString language = own->language();
+    installed() = {std::move(own), std::move(qt)};
+    QLocale::setDefault(QLocale(language));
+    return language;
 }
 
 } // namespace zelk

@@ -5,141 +5,185 @@
     <name>zelk::Form1</name>
     <message>
         <source>Invalid argument</source>
+        <extracomment>Shown after failure number 5 in the unexpected-error message.</extracomment>
         <translation>无效的参数</translation>
     </message>
     <message>
         <source>Overflow</source>
+        <extracomment>Shown after failure number 6 in the unexpected-error message.</extracomment>
         <translation>溢出</translation>
     </message>
     <message>
         <source>Type mismatch</source>
+        <extracomment>Shown after failure number 13 in the unexpected-error message.</extracomment>
         <translation>类型不匹配</translation>
     </message>
     <message>
         <source>&amp;Hexadecimal:</source>
-        <translation>十六进制(&amp;H)：</translation>
+        <extracomment>Caption of the hexadecimal field, right-aligned in about 70 pixels of an 8-point narrow font. The letter after &amp; is its access key (Alt+letter); the four captions, CE and Menu need four different ones.</extracomment>
+        <translation>十六进制(&amp;H):</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
+        <extracomment>The hexadecimal field&apos;s name, as screen readers say it and as Copy All Bases writes it before the number.</extracomment>
         <translation>十六进制</translation>
     </message>
     <message>
         <source>Enter a hexadecimal amount here</source>
+        <extracomment>Status-strip hint while the pointer is over the hexadecimal field.</extracomment>
         <translation>在此输入十六进制数值</translation>
     </message>
     <message>
         <source>&amp;Decimal:</source>
-        <translation>十进制(&amp;D)：</translation>
+        <extracomment>Caption of the decimal field; see the hexadecimal caption.</extracomment>
+        <translation>十进制(&amp;D):</translation>
     </message>
     <message>
         <source>Decimal</source>
+        <extracomment>The decimal field&apos;s name, for screen readers and Copy All Bases.</extracomment>
         <translation>十进制</translation>
     </message>
     <message>
         <source>Enter a decimal amount here</source>
+        <extracomment>Status-strip hint while the pointer is over the decimal field.</extracomment>
         <translation>在此输入十进制数值</translation>
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
-        <translation>八进制(&amp;O)：</translation>
+        <extracomment>Caption of the octal (base 8) field; see the hexadecimal caption. The English &quot;Octadecimal&quot; is the program&apos;s own word for octal.</extracomment>
+        <translation>八进制(&amp;O):</translation>
     </message>
     <message>
         <source>Octadecimal</source>
+        <extracomment>The octal field&apos;s name, for screen readers and Copy All Bases.</extracomment>
         <translation>八进制</translation>
     </message>
     <message>
         <source>Enter an octadecimal amount here</source>
+        <extracomment>Status-strip hint while the pointer is over the octal field.</extracomment>
         <translation>在此输入八进制数值</translation>
     </message>
     <message>
         <source>&amp;Binary:</source>
-        <translation>二进制(&amp;B)：</translation>
+        <extracomment>Caption of the binary field; see the hexadecimal caption.</extracomment>
+        <translation>二进制(&amp;B):</translation>
     </message>
     <message>
         <source>Binary</source>
+        <extracomment>The binary field&apos;s name, for screen readers and Copy All Bases.</extracomment>
         <translation>二进制</translation>
     </message>
     <message>
         <source>Enter a binary amount here</source>
+        <extracomment>Status-strip hint while the pointer is over the binary field.</extracomment>
         <translation>在此输入二进制数值</translation>
     </message>
     <message>
         <source>Clear</source>
+        <extracomment>Status-strip hint while the pointer is over the CE button.</extracomment>
         <translation>清除</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
+        <extracomment>The menu bar&apos;s only menu. Its access key must differ from the four captions&apos; and CE&apos;s.</extracomment>
         <translation>菜单(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;About Zelk</source>
+        <extracomment>Menu entry; Zelk is the program&apos;s name. Its access key must differ from Exit&apos;s.</extracomment>
         <translation>关于 Zelk(&amp;A)</translation>
     </message>
     <message>
         <source>E&amp;xit Zelk</source>
+        <extracomment>Menu entry that ends the program.</extracomment>
         <translation>退出 Zelk(&amp;X)</translation>
     </message>
     <message>
         <source>Copy with Prefix</source>
+        <extracomment>Context-menu entry of a field: copies its number with the prefix of its base, as 0xFF, 0o377 or 0b11111111.</extracomment>
         <translation>带前缀复制</translation>
     </message>
     <message>
         <source>Copy All Bases</source>
-        <translation>复制所有进制</translation>
+        <extracomment>Context-menu entry of a field: copies the number in all four bases, a line each, as &quot;Hexadecimal: FF&quot;.</extracomment>
+        <translation>以所有进制复制</translation>
     </message>
     <message>
         <source>An unexpected error has occured. %1 - %2</source>
+        <extracomment>The message box for a failure other than overflow: %1 is the failure&apos;s number, %2 its description. &quot;occured&quot; is the program&apos;s own spelling.</extracomment>
         <translation>发生意外错误。%1 - %2</translation>
     </message>
     <message>
         <source>Cleared</source>
+        <extracomment>What screen readers say when CE or Escape has set every field to 0.</extracomment>
         <translation>已清除</translation>
     </message>
     <message>
         <source>OVERFLOW - Press CE to continue</source>
+        <extracomment>Status-strip line while the converter is locked by a value beyond 2147483647; it must fit the window&apos;s width (about 300 pixels). CE is the button&apos;s name, not translated.</extracomment>
         <translation>溢出 - 按 CE 继续</translation>
+    </message>
+    <message>
+        <source>Clears every field</source>
+        <extracomment>What screen readers say the CE button does. CE itself is not translated.</extracomment>
+        <translation>清除所有输入框</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of what Copy All Bases copies: %1 is a field&apos;s name (Hexadecimal, ...), %2 its number. Put your language&apos;s separator between them.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
     <name>zelk::Form2</name>
     <message>
         <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
-        <translation>Zelk 可免费使用，并可不加修改地转交给任何人。本软件不提供任何形式的担保：请自行核对对您重要的数字。</translation>
+        <extracomment>The distribution notice in the About window&apos;s Notice frame (a narrow box that scrolls), and the licence text of the Windows installer.</extracomment>
+        <translation>Zelk 可自由使用，并可原样分发给任何人。本软件不提供任何形式的担保，重要的数字请自行核对。</translation>
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
         <translation>版权所有 © 2026 Calvenor。保留所有权利。</translation>
     </message>
     <message>
         <source>About Zelk</source>
+        <extracomment>The About window&apos;s title; Zelk is the program&apos;s name.</extracomment>
         <translation>关于 Zelk</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation>注意</translation>
+        <extracomment>Title of the frame around the distribution notice: the legal notice, not a warning.</extracomment>
+        <translation>声明</translation>
     </message>
     <message>
         <source>Calvenor Zelk number converter</source>
+        <extracomment>What screen readers say for the About window&apos;s title &quot;Calvenor Zelk&quot; (maker and program, both names).</extracomment>
         <translation>Calvenor Zelk 数字转换器</translation>
     </message>
     <message>
         <source>Current Version:</source>
+        <extracomment>Caption before the version number (as 1.01).</extracomment>
         <translation>当前版本：</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website</source>
+        <extracomment>What screen readers say for the globe picture, which opens the maker&apos;s web site.</extracomment>
         <translation>访问 Calvenor 网站</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
+        <extracomment>Caption before the link to the maker&apos;s web site.</extracomment>
         <translation>访问 Calvenor 网站：</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>
-        <translation>发送邮件给 Calvenor</translation>
+        <extracomment>What screen readers say for the envelope picture, which writes an e-mail to the maker.</extracomment>
+        <translation>给 Calvenor 发送邮件</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>The About window&apos;s only button, which closes it.</extracomment>
         <translation>确定</translation>
     </message>
 </context>
@@ -147,6 +191,7 @@
     <name>zelk::StatusStrip</name>
     <message>
         <source>Status</source>
+        <extracomment>The status strip&apos;s name, as screen readers say it.</extracomment>
         <translation>状态</translation>
     </message>
 </context>

@@ -18,20 +18,19 @@ QFont dialogFont()
                       QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Tahoma")});
 #endif
     font.setPointSize(8);
-    // In the alphabetic languages every text the window shows is in scripts this one font has:
-    // it needs neither shaping nor fallback fonts. Laying out the text of each rewritten field
-    // is most of a keystroke's cost, and shaping was most of that; looking up fallback fonts was
-    // a tenth of start-up. Chinese, Japanese and Korean captions take their characters from the
-    // system's fonts for those scripts.
+    // In the languages written in Latin or Cyrillic letters every text the window shows is in
+    // scripts this one font has: it needs neither shaping nor fallback fonts. Laying out the
+    // text of each rewritten field is most of a keystroke's cost, and shaping was most of that;
+    // looking up fallback fonts was a tenth of start-up. Other scripts (Chinese, Japanese,
+    // Korean, Arabic, Hebrew) take their characters from the system's fonts for them, and
+    // Arabic letters are still shaped, as joined script always is.
     switch (QLocale().script()) {
-    case QLocale::SimplifiedHanScript:
-    case QLocale::TraditionalHanScript:
-    case QLocale::JapaneseScript:
-    case QLocale::KoreanScript:
-        font.setStyleStrategy(QFont::PreferNoShaping);
+    case QLocale::LatinScript:
+    case QLocale::CyrillicScript:
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
         break;
     default:
-        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
+        font.setStyleStrategy(QFont::PreferNoShaping);
     }
     return font;
 }

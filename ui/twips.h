@@ -3,6 +3,8 @@
 
 #include <QtCore/QRect>
 
+class QWidget;
+
 namespace zelk {
 
 constexpr int px(int twips)
@@ -23,5 +25,9 @@ constexpr QRect twipsRule(int x1, int y1, int x2, int y2)
         return {px(x1) - 1, px(y1), 2, px(y2 - y1)};
     return {px(x1), px(y1) - 1, px(x2 - x1), 2};
 }
+
+// Gives the control its place in its parent as the layout has it, left to right; in a
+// right-to-left window mirrored, so that x becomes the parent's width - x - w.
+void place(QWidget *control, const QRect &geometry);
 
 } // namespace zelk

@@ -1,6 +1,7 @@
 ; The Zelk installer, built with NSIS by makensis. Defines given by the build:
 ;   VERSION (four numbers), VERSION_TEXT (the version as the program shows it), STAGE (the
-;   folder with zelk.exe, LICENSE.txt and README.txt), OUTFILE.
+;   folder with zelk.exe, LICENSE.txt and README.txt), OUTFILE, LANGUAGES (the languages
+;   besides English, with their licence pages).
 ; It installs for the current user (the default, no administrator needed) or for all users
 ; (/AllUsers), adds a Start menu shortcut and an entry in Apps and Features, and takes /S for a
 ; silent install. The uninstaller removes everything it installed, and takes /S too.
@@ -41,26 +42,17 @@ VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) 2026 ${PUBLISHER}"
 !define MUI_UNICON "${STAGE}\zelk.ico"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\zelk.exe"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
-!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!insertmacro MUI_PAGE_LICENSE "$(licence)"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-; The pages speak the user's language where Zelk does, English otherwise (the first is the default).
+; The pages, the licence among them, speak the user's language where Zelk does, English
+; otherwise (the first is the default). LANGUAGES names the file the build writes for the others.
 !insertmacro MUI_LANGUAGE "English"
-!insertmacro MUI_LANGUAGE "German"
-!insertmacro MUI_LANGUAGE "French"
-!insertmacro MUI_LANGUAGE "Spanish"
-!insertmacro MUI_LANGUAGE "Italian"
-!insertmacro MUI_LANGUAGE "PortugueseBR"
-!insertmacro MUI_LANGUAGE "Dutch"
-!insertmacro MUI_LANGUAGE "Polish"
-!insertmacro MUI_LANGUAGE "Russian"
-!insertmacro MUI_LANGUAGE "Ukrainian"
-!insertmacro MUI_LANGUAGE "Japanese"
-!insertmacro MUI_LANGUAGE "SimpChinese"
-!insertmacro MUI_LANGUAGE "Korean"
+LicenseLangString licence ${LANG_ENGLISH} "${STAGE}\LICENSE.txt"
+!include "${LANGUAGES}"
 
 Function .onInit
     ${If} ${RunningX64}

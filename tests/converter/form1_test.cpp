@@ -105,7 +105,7 @@ void Form1Test::startsEmptyAndIdle()
 {
     QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
     QCOMPARE(converter_.statusAtStart(), QString());
-    QCOMPARE(form_->sourceField(), zelk::NoField);
+    QCOMPARE(form_->sourceField(), std::optional<zelk::Base>());
     QVERIFY(!form_->updatePending());
     QVERIFY(!form_->locked());
     QCOMPARE(QApplication::focusWidget(), field(1));
@@ -133,8 +133,10 @@ void Form1Test::windowLayout()
     QCOMPARE(menus[0]->menu()->font(), form_->font());
     // Title and task bars find a sharp icon at each size they draw, on dense screens too.
     const QList<QSize> sizes = form_->windowIcon().availableSizes();
-    for (int side : {16, 32, 48, 64, 96})
+    for (int side : {ZELK_WINDOW_ICON_SIZES}) {
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        QCOMPARE(form_->windowIcon().pixmap(side).size(), QSize(side, side));
+    }
 }
 
 // Clipped captions are a defect even when everything else works.
@@ -449,9 +451,9 @@ void Form1Test::clearingInEveryState()
 void Form1Test::discardedCharacterChangesNothing()
 {
     replaceWith(2, "25");
-    QCOMPARE(form_->sourceField(), zelk::Decimal);
+    QCOMPARE(form_->sourceField(), std::optional(zelk::Base::Decimal));
     typeInto(4, "2"); // refused by the binary field
-    QCOMPARE(form_->sourceField(), zelk::Decimal);
+    QCOMPARE(form_->sourceField(), std::optional(zelk::Base::Decimal));
     QVERIFY(!form_->updatePending());
     QCOMPARE(texts(), (Texts{"19", "25", "31", "11001"}));
     // CE right after it leaves no stale value behind.
@@ -478,7 +480,7 @@ void Form1Test::editsOtherThanTypingConvert()
     field(4)->setCursorPosition(0);
     QTest::keyClick(field(4), Qt::Key_Delete); // "10111"
     QCOMPARE(texts(), (Texts{"17", "23", "27", "10111"}));
-    QCOMPARE(form_->sourceField(), zelk::Binary);
+    QCOMPARE(form_->sourceField(), std::optional(zelk::Base::Binary));
 }
 
 void Form1Test::editWhileLockedResets()
@@ -601,7 +603,7 @@ void Form1Test::contextMenuEditsConvert()
     choose(3, "Delete"); // "0"
     QCOMPARE(texts(), (Texts{"0", "0", "0", "0"}));
     QCOMPARE(beeps.count(), 1);
-    QCOMPARE(form_->sourceField(), zelk::Octal);
+    QCOMPARE(form_->sourceField(), std::optional(zelk::Base::Octal));
 }
 
 namespace {

@@ -76,7 +76,7 @@ void HostileTest::verifyFieldsAgree() const
     const auto hex = valueOf(field(1)->text(), 16);
     QVERIFY2(hex && *hex <= 2147483647u, qPrintable(field(1)->text().left(40)));
     for (int number = 2; number <= 4; ++number)
-        QCOMPARE(valueOf(field(number)->text(), kBases[number - 1]), hex);
+        QCOMPARE(valueOf(field(number)->text(), radixOf(zelk::kBases[number - 1])), hex);
 }
 
 void HostileTest::init()

@@ -42,7 +42,7 @@ struct Screen
 bool isDigitOf(int field, QChar c)
 {
     const int value = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
-    return c.unicode() < 128 && value >= 0 && value < kBases[field];
+    return c.unicode() < 128 && value >= 0 && value < radixOf(zelk::kBases[field]);
 }
 
 QString inBase(std::uint64_t value, int base)
@@ -88,7 +88,7 @@ struct Model
                                        .arg(code == 5 ? "Invalid argument" : "Type mismatch");
             return;
         }
-        const std::uint64_t value = text.toULongLong(nullptr, kBases[source]);
+        const std::uint64_t value = text.toULongLong(nullptr, radixOf(zelk::kBases[source]));
         if (value > kLargest) {
             if (source == 0) // the decimal text comes before the hexadecimal one fails
                 write(1, QString::number(value));
@@ -98,7 +98,7 @@ struct Model
         }
         for (int field = 0; field < 4; ++field) {
             if (field != source)
-                write(field, inBase(value, kBases[field]));
+                write(field, inBase(value, radixOf(zelk::kBases[field])));
         }
     }
 

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and checks what a desktop sees of it: the desktop
 # entry, the AppStream data and the icons.
-# Usage: validate_install.sh BUILD_DIR APP_ID RELEASE (the AppStream release, such as 2.3)
+# Usage: validate_install.sh BUILD_DIR APP_ID RELEASE ICON_SIZES LANGUAGE...
+#   RELEASE: the AppStream release, such as 2.3; ICON_SIZES: the icon's sizes in pixels, as
+#   "16 32"; LANGUAGE: each language Zelk speaks, as de.
 set -euo pipefail
-build=$1 id=$2 release=$3
+build=$1 id=$2 release=$3 icon_sizes=$4
+shift 4
+languages=("$@")
+[ ${#languages[@]} -gt 0 ] || { echo "no languages given" >&2; exit 2; }
 for tool in desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -18,7 +23,7 @@ expect bin/zelk
 expect share/applications/$id.desktop
 expect share/metainfo/$id.metainfo.xml
 expect share/icons/hicolor/scalable/apps/$id.svg
-for size in 16 32 48 64 128 256; do expect share/icons/hicolor/${size}x$size/apps/$id.png; done
+for size in $icon_sizes; do expect share/icons/hicolor/${size}x$size/apps/$id.png; done
 expect share/man/man1/zelk.1.gz
 expect share/doc/zelk/copyright
 
@@ -29,11 +34,14 @@ grep -qF "<release version=\"$release\"" "$root/usr/share/metainfo/$id.metainfo.
 zcat "$root/usr/share/man/man1/zelk.1.gz" | grep -qF "\"Zelk $release\"" \
     || { echo "the manual page is not of Zelk $release"; status=1; }
 # The desktop shows the entry and the software centre the description in the user's language.
-for language in de fr es it pt_BR nl pl ru uk ja zh_CN ko; do
+# Every language's keywords hold "hex", as people search for it.
+for language in "${languages[@]}"; do
     for key in GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$root/usr/share/applications/$id.desktop" \
             || { echo "the desktop entry has no $key in $language"; status=1; }
     done
+    grep -q "^Keywords\[$language\]=\(.*;\)\?hex;" "$root/usr/share/applications/$id.desktop" \
+        || { echo "the desktop entry's keywords in $language lack hex"; status=1; }
     for element in summary p caption; do
         [ "$(grep -c "<$element xml:lang=\"$language\">" "$root/usr/share/metainfo/$id.metainfo.xml")" \
             -ge 1 ] || { echo "the AppStream data has no $element in $language"; status=1; }

@@ -17,8 +17,22 @@
 namespace zelk::testing {
 
 inline const QString kOverflow = QStringLiteral("OVERFLOW - Press CE to continue");
-// The base of each field, Text1 to Text4.
-inline constexpr std::array<int, 4> kBases{16, 10, 8, 2};
+
+// The radix of a base, for the tests' own arithmetic.
+constexpr int radixOf(Base base)
+{
+    switch (base) {
+    case Base::Hexadecimal:
+        return 16;
+    case Base::Decimal:
+        return 10;
+    case Base::Octal:
+        return 8;
+    case Base::Binary:
+        return 2;
+    }
+    return 0;
+}
 
 // Text1 (hexadecimal) to Text4 (binary).
 QLineEdit *numberField(const QWidget *form, int number);

@@ -1,13 +1,19 @@
 // Zelk in each language it speaks: every text translated, each fitting its box in the window's
-// own font, access keys unique, Qt's own texts in the same language, and the numbers untouched.
+// own font, access keys unique, Qt's own texts in the same language, the windows mirrored for a
+// right-to-left language, and the numbers untouched.
 
+#include "converter/form1.h"
 #include "tests/support/converterwindow.h"
 #include "tests/support/testmain.h"
 #include "translations/translations.h"
 #include "ui/dialogfont.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QTranslator>
 #include <QtGui/QAccessible>
+#include <QtGui/QClipboard>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -15,6 +21,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -23,8 +30,18 @@ using namespace zelk::testing;
 
 namespace {
 
-const QStringList kLanguages{"de", "fr", "es", "it", "pt_BR", "nl",
-                             "pl", "ru", "uk", "ja", "zh_CN", "ko"};
+const QStringList kLanguages = QStringLiteral(ZELK_LANGUAGES).split(u',');
+const QStringList kRightToLeft{"ar", "fa", "he"};
+
+// Characters that steer the direction of text: marks, embeddings, overrides, isolates.
+bool hasDirectionControls(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QChar(0x200E) || c == QChar(0x200F)
+                || (c >= QChar(0x202A) && c <= QChar(0x202E))
+                || (c >= QChar(0x2066) && c <= QChar(0x2069));
+    });
+}
 
 // What a window shows and says, by control and kind of text.
 using TextsShown = QMap<QString, QString>;
@@ -56,6 +73,12 @@ void collectWidgetTexts(QWidget *window, TextsShown &shown)
     }
 }
 
+// What a screen reader was last told to say at once.
+QString announcement(const ConverterUnderTest &converter)
+{
+    return converter.form()->findChild<QWidget *>(QStringLiteral("announcement"))->accessibleName();
+}
+
 // Everything the converter shows and says: captions, menu, hints, the overflow line, the
 // context menu's own entries, accessible names; then the About window's.
 TextsShown textsOf(ConverterUnderTest &converter)
@@ -74,15 +97,21 @@ TextsShown textsOf(ConverterUnderTest &converter)
         QTest::mouseMove(form->findChild<QWidget *>(control));
         shown.insert(QString::fromLatin1(control) + QStringLiteral(" hint"), converter.status());
     }
+    // Zelk's own entries by their names; Qt's, which have none, by their text.
     inContextMenu(converter.field(1), [&shown](QMenu *menu) {
         for (QAction *entry : menu->actions()) {
-            if (!entry->isSeparator())
-                shown.insert(QStringLiteral("context menu ") + entry->text(), entry->text());
+            if (entry->isSeparator())
+                continue;
+            if (entry->objectName().startsWith(u"copy"))
+                shown.insert(entry->objectName() + QStringLiteral(" entry"), entry->text());
+            else
+                shown.insert(QStringLiteral("Qt's context menu ") + entry->text(), entry->text());
         }
     });
     converter.replaceWith(2, QStringLiteral("3000000000"));
     shown.insert(QStringLiteral("overflow"), converter.status());
     QTest::keyClick(converter.field(2), Qt::Key_Escape);
+    shown.insert(QStringLiteral("announcement after Escape"), announcement(converter));
 
     QAction *about = form->findChild<QAction *>(QStringLiteral("mnuAbout"));
     whileModal([about] { about->trigger(); },
@@ -120,8 +149,12 @@ private slots:
     void cleanup();
 
     void everyLanguageIsBuiltIn();
-    void languageFromTheSystem_data();
-    void languageFromTheSystem();
+#ifdef ZELK_CHOSEN_LANGUAGE
+    void languageFromTheEnvironment_data();
+    void languageFromTheEnvironment();
+#endif
+    void languageFromTheLocale_data();
+    void languageFromTheLocale();
     void everyTextTranslated_data();
     void everyTextTranslated();
     void textsFitTheirBoxes_data();
@@ -130,9 +163,14 @@ private slots:
     void accessKeysUnique();
     void numbersStayAscii_data();
     void numbersStayAscii();
+    void copiedLinesReadTheSameEverywhere_data();
+    void copiedLinesReadTheSameEverywhere();
+    void rightToLeftMirrorsTheWindows_data();
+    void rightToLeftMirrorsTheWindows();
 
 private:
     void startIn(const QString &language);
+    void everyLanguage();
 
     TextsShown english_;
     ConverterUnderTest converter_;
@@ -140,24 +178,32 @@ private:
 
 void LanguagesTest::initTestCase()
 {
-    zelk::installTranslations({QStringLiteral("en")});
+    zelk::installTranslations(QLocale(QStringLiteral("en")));
     QVERIFY(converter_.start());
     english_ = textsOf(converter_);
-    QVERIFY(!converter_.finish().size());
+    QVERIFY(converter_.finish().isEmpty());
 }
 
 void LanguagesTest::cleanup()
 {
     const QString unexpected = converter_.finish();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    zelk::installTranslations({QStringLiteral("en")});
+    zelk::installTranslations(QLocale(QStringLiteral("en")));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 void LanguagesTest::startIn(const QString &language)
 {
-    QCOMPARE(zelk::installTranslations({language}), language);
+    QCOMPARE(zelk::installTranslations(QLocale(language)), language);
     QApplication::setFont(zelk::dialogFont());
     QVERIFY(converter_.start());
+}
+
+void LanguagesTest::everyLanguage()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void LanguagesTest::everyLanguageIsBuiltIn()
@@ -169,53 +215,97 @@ void LanguagesTest::everyLanguageIsBuiltIn()
     QCOMPARE(built, expected);
 }
 
-// The first of the user's languages that Zelk speaks wins; English is one of them.
-void LanguagesTest::languageFromTheSystem_data()
+#ifdef ZELK_CHOSEN_LANGUAGE
+// The first of the user's languages that Zelk speaks wins, English among them, as a program
+// started with that environment chooses. Chinese never falls back across its two scripts, and
+// Norwegian Bokmal is not Nynorsk.
+void LanguagesTest::languageFromTheEnvironment_data()
 {
-    QTest::addColumn<QString>("uiLanguages"); // as the system lists them, most preferred first
+    QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("installed");
-    QTest::newRow("German") << "de-DE"
-                            << "de";
-    QTest::newRow("Austrian German") << "de-AT"
-                                     << "de";
-    QTest::newRow("Brazilian") << "pt-BR"
-                               << "pt_BR";
-    QTest::newRow("Chinese, simplified") << "zh-Hans-CN"
-                                         << "zh_CN";
-    QTest::newRow("Japanese") << "ja-JP"
-                              << "ja";
-    QTest::newRow("English") << "en-US"
-                             << "";
-    QTest::newRow("English before German") << "en-GB,de-DE"
-                                           << "";
-    QTest::newRow("unknown, then French") << "sw-KE,fr-FR"
-                                          << "fr";
-    QTest::newRow("unknown only") << "sw-KE"
-                                  << "";
-    QTest::newRow("C") << "C"
-                       << "";
+    // clang-format off
+    const QList<std::tuple<const char *, QStringList, const char *>> rows{
+        {"German",                   {"LANG=de_DE.UTF-8"},                 "de"},
+        {"Austrian German",          {"LANGUAGE=de_AT"},                   "de"},
+        {"LC_ALL before LANG",       {"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"}, "fr"},
+        {"Brazilian",                {"LANG=pt_BR.UTF-8"},                 "pt_BR"},
+        {"Hebrew",                   {"LC_ALL=he_IL.UTF-8"},               "he"},
+        {"Persian",                  {"LANGUAGE=fa_IR"},                   "fa"},
+        {"Chinese, Taiwan",          {"LANG=zh_TW.UTF-8"},                 "zh_TW"},
+        {"Chinese, Hong Kong",       {"LANG=zh_HK.UTF-8"},                 "zh_TW"},
+        {"Chinese, China",           {"LANGUAGE=zh_CN"},                   "zh_CN"},
+        {"Chinese, Singapore",       {"LANGUAGE=zh_SG"},                   "zh_CN"},
+        {"English",                  {"LANG=en_US.UTF-8"},                 ""},
+        {"English before German",    {"LANGUAGE=en_GB:de"},                ""},
+        {"unknown, then French",     {"LANGUAGE=sw:fr"},                   "fr"},
+        {"unknown only",             {"LANGUAGE=sw"},                      ""},
+        {"Bokmal",                   {"LANGUAGE=nb_NO"},                   ""},
+        {"Bokmal, then Nynorsk",     {"LANGUAGE=nb:nn"},                   "nn"},
+        {"C",                        {"LANG=C"},                           ""},
+        {"POSIX",                    {"LC_ALL=POSIX"},                     ""},
+        {"C.UTF-8",                  {"LANG=C.UTF-8"},                     ""},
+    };
+    // clang-format on
+    for (const auto &[name, environment, installed] : rows)
+        QTest::newRow(name) << environment << QString::fromLatin1(installed);
 }
 
-void LanguagesTest::languageFromTheSystem()
+void LanguagesTest::languageFromTheEnvironment()
 {
-    QFETCH(QString, uiLanguages);
+    QFETCH(QStringList, environment);
     QFETCH(QString, installed);
-    QCOMPARE(zelk::installTranslations(uiLanguages.split(u',')), installed);
-    if (!installed.isEmpty()) {
-        QCOMPARE(QLocale().name().left(2), installed.left(2));
-        QVERIFY(QCoreApplication::translate("zelk::Form1", "&Binary:") != "&Binary:");
+    QProcess program;
+    program.setEnvironment(environment);
+    program.start(QStringLiteral(ZELK_CHOSEN_LANGUAGE), QStringList());
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList lines = QString::fromLocal8Bit(program.readAllStandardOutput()).split(u'\n');
+    QVERIFY2(lines.size() > 1, qPrintable(lines.join(u'\n')));
+    QVERIFY2(lines[0] == installed,
+             qPrintable(QStringLiteral("%1 from the languages %2").arg(lines[0], lines[1])));
+}
+#endif
+
+// The same choice for a locale given directly, as on Windows the display language is.
+void LanguagesTest::languageFromTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("de_CH") << QLocale(QStringLiteral("de_CH")) << "de";
+    QTest::newRow("pt_BR") << QLocale(QStringLiteral("pt_BR")) << "pt_BR";
+    QTest::newRow("zh_HK") << QLocale(QStringLiteral("zh_HK")) << "zh_TW";
+    QTest::newRow("Traditional Chinese")
+            << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::AnyTerritory)
+            << "zh_TW";
+    QTest::newRow("Simplified Chinese")
+            << QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::AnyTerritory)
+            << "zh_CN";
+    QTest::newRow("ar_EG") << QLocale(QStringLiteral("ar_EG")) << "ar";
+    QTest::newRow("nb") << QLocale(QStringLiteral("nb")) << "";
+    QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")) << "";
+    QTest::newRow("C") << QLocale::c() << "";
+}
+
+void LanguagesTest::languageFromTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, installed);
+    QCOMPARE(zelk::installTranslations(locale), installed);
+    const QString binary = QCoreApplication::translate("zelk::Form1", "&Binary:");
+    if (installed.isEmpty()) {
+        QCOMPARE(binary, QStringLiteral("&Binary:"));
     } else {
-        QCOMPARE(QCoreApplication::translate("zelk::Form1", "&Binary:"), "&Binary:");
+        QVERIFY(binary != QStringLiteral("&Binary:"));
+        QCOMPARE(QLocale().name().left(2), installed.left(2));
     }
 }
 
 // No text is left in English, except where that language writes it the same (Menu, OK...),
-// which its translation then says; names (Zelk, Calvenor, CE) stay as they are.
+// which its translation then says; names (Zelk, Calvenor, CE) stay as they are. Qt's own texts
+// are in the same language.
 void LanguagesTest::everyTextTranslated_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : kLanguages)
-        QTest::newRow(qPrintable(language)) << language;
+    everyLanguage();
 }
 
 void LanguagesTest::everyTextTranslated()
@@ -227,12 +317,14 @@ void LanguagesTest::everyTextTranslated()
 
     // Loaded again here, to ask it which texts it translates as they are.
     QTranslator own, qt;
-    QVERIFY(own.load(QStringLiteral("zelk_") + language, QStringLiteral(":/i18n")));
-    QVERIFY(qt.load(QStringLiteral("qtbase_") + language, QStringLiteral(":/i18n")));
+    QVERIFY(own.load(QLocale(language), QStringLiteral("zelk"), QStringLiteral("_"),
+                     QStringLiteral(":/i18n")));
+    const QString found = QFileInfo(own.filePath()).completeBaseName().mid(5);
+    QVERIFY(qt.load(QStringLiteral("qtbase_") + found, QStringLiteral(":/i18n")));
     const QStringList names{"&CE",  "Calvenor Zelk",   "Calvenor", "calvenor.example",
                             "Zelk", ZELK_VERSION_TEXT, "00.00"};
     for (auto text = english_.cbegin(); text != english_.cend(); ++text) {
-        if (text.key().startsWith(u"context menu"))
+        if (text.key().startsWith(u"Qt's context menu"))
             continue; // Qt's own, checked below by its translation
         QVERIFY2(shown.contains(text.key()), qPrintable(text.key()));
         const QString &translated = shown[text.key()];
@@ -246,21 +338,21 @@ void LanguagesTest::everyTextTranslated()
         QVERIFY2(kept, qPrintable(text.key() + QStringLiteral(": ") + text.value()));
     }
     // Qt's own entries of the context menu, in the same language.
+    const QString qtPaste = qt.translate("QLineEdit", "&Paste");
+    QVERIFY2(!qtPaste.isEmpty() && qtPaste != u"&Paste", qPrintable(qtPaste));
     QString paste;
     for (auto text = shown.cbegin(); text != shown.cend(); ++text) {
-        if (text.value().startsWith(qt.translate("QLineEdit", "&Paste")))
+        if (text.key().startsWith(u"Qt's context menu") && text.value().startsWith(qtPaste))
             paste = text.value();
     }
-    QVERIFY2(!paste.isEmpty() && !paste.startsWith(u"&Paste"), qPrintable(paste));
-    QVERIFY(shown.contains(QStringLiteral("context menu ")
-                           + QCoreApplication::translate("zelk::Form1", "Copy All Bases")));
+    QVERIFY2(!paste.isEmpty(), qPrintable(qtPaste));
 }
 
 // Each caption, button, hint, the overflow line and each About label fits its box, measured
 // with the font the window shows it in; the wrapped copyright line fits its label's height.
 void LanguagesTest::textsFitTheirBoxes_data()
 {
-    everyTextTranslated_data();
+    everyLanguage();
 }
 
 void LanguagesTest::textsFitTheirBoxes()
@@ -278,7 +370,7 @@ void LanguagesTest::textsFitTheirBoxes()
                                .arg(readable(text))
                                .arg(width)
                                .arg(room)
-                               .arg(widget->font().family());
+                               .arg(QFontInfo(widget->font()).family());
         }
         return width <= room
                 ? QString()
@@ -335,10 +427,10 @@ void LanguagesTest::textsFitTheirBoxes()
 }
 
 // In the converter the four captions, CE and the menu each have their own key, and so do the
-// menu's entries; each key still moves to its field.
+// menu's entries; each key moves to its field from anywhere in the window.
 void LanguagesTest::accessKeysUnique_data()
 {
-    everyTextTranslated_data();
+    everyLanguage();
 }
 
 void LanguagesTest::accessKeysUnique()
@@ -371,6 +463,8 @@ void LanguagesTest::accessKeysUnique()
     for (int number = 1; number <= 4; ++number) {
         const auto *label = form->findChild<QLabel *>(QStringLiteral("Label%1").arg(number));
         QVERIFY(label && label->buddy());
+        // From anywhere but the field itself.
+        form->findChild<QWidget *>(QStringLiteral("btnCE"))->setFocus();
         const QChar key = accessKey(label->text());
         // Qt names a letter's key by its capital, Latin or not.
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key.unicode()),
@@ -380,26 +474,41 @@ void LanguagesTest::accessKeysUnique()
 }
 
 // Digits in the fields, the overflow, the error box's number and the version stay ASCII and
-// ungrouped, and the overflow line and the warning box speak the language.
+// ungrouped; the overflow line, the warning box, CE's description and "Cleared" speak the
+// language.
 void LanguagesTest::numbersStayAscii_data()
 {
-    everyTextTranslated_data();
+    everyLanguage();
 }
 
 void LanguagesTest::numbersStayAscii()
 {
     QFETCH(QString, language);
     startIn(language);
+    auto translated = [](const char *english) {
+        const QString text = QCoreApplication::translate("zelk::Form1", english);
+        if (text == QLatin1String(english))
+            qWarning("not translated: %s", english);
+        return text;
+    };
     converter_.replaceWith(2, QStringLiteral("2147483647"));
     QCOMPARE(converter_.texts(),
              (Texts{"7FFFFFFF", "2147483647", "17777777777", QString(31, u'1')}));
     converter_.replaceWith(1, QStringLiteral("80000000"));
     QCOMPARE(converter_.texts().decimal, QStringLiteral("2147483648"));
-    const QString overflow =
-            QCoreApplication::translate("zelk::Form1", "OVERFLOW - Press CE to continue");
+    const QString overflow = translated("OVERFLOW - Press CE to continue");
     QVERIFY(overflow != kOverflow);
     QCOMPARE(converter_.status(), overflow);
     QTest::keyClick(converter_.field(2), Qt::Key_Escape);
+    const QString cleared = translated("Cleared");
+    QVERIFY(cleared != u"Cleared");
+    QCOMPARE(announcement(converter_), cleared);
+    const QString clears = translated("Clears every field");
+    QVERIFY(clears != u"Clears every field");
+    QCOMPARE(converter_.form()
+                     ->findChild<QWidget *>(QStringLiteral("btnCE"))
+                     ->accessibleDescription(),
+             clears);
 
     const auto boxes = answeringMessageBoxes([this] {
         converter_.field(2)->selectAll();
@@ -407,12 +516,12 @@ void LanguagesTest::numbersStayAscii()
     });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("Zelk"));
-    QCOMPARE(boxes[0].text,
-             QCoreApplication::translate("zelk::Form1", "An unexpected error has occured. %1 - %2")
-                     .arg(13)
-                     .arg(QCoreApplication::translate("zelk::Form1", "Type mismatch")));
+    const QString message = translated("An unexpected error has occured. %1 - %2");
+    const QString mismatch = translated("Type mismatch");
+    QVERIFY(message != u"An unexpected error has occured. %1 - %2");
+    QVERIFY(mismatch != u"Type mismatch");
+    QCOMPARE(boxes[0].text, message.arg(13).arg(mismatch));
     QVERIFY(boxes[0].text.contains(u"13"));
-    QVERIFY(!boxes[0].text.startsWith(u"An unexpected"));
 
     QAction *about = converter_.form()->findChild<QAction *>(QStringLiteral("mnuAbout"));
     QVERIFY(whileModal(
@@ -422,6 +531,134 @@ void LanguagesTest::numbersStayAscii()
                          QStringLiteral(ZELK_VERSION_TEXT));
                 window->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
             }));
+}
+
+// Copy All Bases writes a line a field: its name, the language's separator, its number. In a
+// left-to-right language that is all, no access key's mark, no trailing space, no direction
+// controls; in a right-to-left one the line is isolated right to left and the number left to
+// right, so that it reads the same pasted into an editor of either direction. Copy with Prefix
+// is the number alone, the same everywhere.
+void LanguagesTest::copiedLinesReadTheSameEverywhere_data()
+{
+    everyLanguage();
+}
+
+void LanguagesTest::copiedLinesReadTheSameEverywhere()
+{
+    QFETCH(QString, language);
+    startIn(language);
+    const bool rightToLeft = kRightToLeft.contains(language);
+    converter_.replaceWith(1, QStringLiteral("a4bF"));
+    const QStringList numbers{"a4bF", "42175", "122277", "1010010010111111"};
+    auto copy = [this](int number, const char *entryName) {
+        QApplication::clipboard()->clear();
+        inContextMenu(converter_.field(number), [entryName](QMenu *menu) {
+            for (QAction *entry : menu->actions()) {
+                if (entry->objectName() == QLatin1String(entryName))
+                    entry->trigger();
+            }
+        });
+        return QApplication::clipboard()->text();
+    };
+
+    const QStringList lines = copy(2, "copyAllBases").split(u'\n');
+    QCOMPARE(lines.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const QString name = converter_.field(i + 1)->accessibleName();
+        QString line = lines[i];
+        if (rightToLeft) {
+            QVERIFY2(line.startsWith(QChar(0x2067)) && line.endsWith(QChar(0x2069)),
+                     qPrintable(line));
+            line = line.mid(1, line.size() - 2);
+            const QString isolated = QChar(0x2066) + numbers[i] + QChar(0x2069);
+            QVERIFY2(line.endsWith(isolated), qPrintable(line));
+            line.chop(isolated.size());
+        } else {
+            QVERIFY2(!hasDirectionControls(line), qPrintable(line));
+            QVERIFY2(line.endsWith(numbers[i]), qPrintable(line));
+            line.chop(numbers[i].size());
+        }
+        // What is left is the name and the separator.
+        QVERIFY2(line.startsWith(name) && line.size() > name.size(), qPrintable(lines[i]));
+        QVERIFY2(!line.contains(u'&') && !hasDirectionControls(line), qPrintable(lines[i]));
+        QVERIFY2(!lines[i].endsWith(u' '), qPrintable(lines[i]));
+    }
+    QCOMPARE(copy(1, "copyWithPrefix"), QStringLiteral("0xa4bF"));
+}
+
+// A right-to-left language mirrors both windows: captions right of their fields, CE and OK on
+// the left, the status strip's line at its right end. The numbers stay left to right, and the
+// caret moves through them so. A left-to-right language, for comparison, does not.
+void LanguagesTest::rightToLeftMirrorsTheWindows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const QString &language : kRightToLeft)
+        QTest::newRow(qPrintable(language)) << language << true;
+    QTest::newRow("de") << "de" << false;
+}
+
+void LanguagesTest::rightToLeftMirrorsTheWindows()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+    startIn(language);
+    Form1 *form = converter_.form();
+    QCOMPARE(form->isRightToLeft(), rightToLeft);
+    // Left of the other seen from the window's direction: the start of a line comes first.
+    auto before = [rightToLeft](const QWidget *first, const QWidget *second) {
+        return rightToLeft ? first->geometry().left() > second->geometry().right()
+                           : first->geometry().right() < second->geometry().left();
+    };
+    const auto *ce = form->findChild<QWidget *>(QStringLiteral("btnCE"));
+    for (int number = 1; number <= 4; ++number) {
+        const auto *caption = form->findChild<QLabel *>(QStringLiteral("Label%1").arg(number));
+        QVERIFY(before(caption, caption->buddy()));
+        QVERIFY(before(caption->buddy(), ce));
+    }
+
+    // The line starts at the strip's start.
+    auto *strip = form->findChild<QWidget *>(QStringLiteral("s"));
+    QTest::mouseMove(converter_.field(1));
+    QImage drawn(strip->size(), QImage::Format_RGB32);
+    strip->render(&drawn);
+    const QRgb background = drawn.pixel(drawn.width() / 2, drawn.height() - 3);
+    int first = drawn.width(), last = -1;
+    for (int x = 3; x < drawn.width() - 3; ++x) {
+        for (int y = 3; y < drawn.height() - 3; ++y) {
+            if (drawn.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    QVERIFY(last > first);
+    if (rightToLeft)
+        QVERIFY2(last > drawn.width() - 10 && first > 10, qPrintable(QString::number(first)));
+    else
+        QVERIFY2(first < 10 && last < drawn.width() - 10, qPrintable(QString::number(last)));
+
+    // The numbers: left to right, the caret moving left towards their start.
+    QLineEdit *hex = converter_.field(1);
+    QCOMPARE(hex->layoutDirection(), Qt::LeftToRight);
+    converter_.replaceWith(1, QStringLiteral("1F"));
+    QCOMPARE(converter_.texts(), (Texts{"1F", "31", "37", "11111"}));
+    QCOMPARE(hex->cursorPosition(), 2);
+    QTest::keyClick(hex, Qt::Key_Left);
+    QCOMPARE(hex->cursorPosition(), 1);
+    QVERIFY(hex->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() < hex->width() / 2);
+
+    QAction *about = form->findChild<QAction *>(QStringLiteral("mnuAbout"));
+    QVERIFY(whileModal([about] { about->trigger(); },
+                       [&](QWidget *window) {
+                           QCOMPARE(window->isRightToLeft(), rightToLeft);
+                           auto *ok = window->findChild<QPushButton *>(QStringLiteral("btnOK"));
+                           const auto *caption = window->findChild<QLabel *>("Label4");
+                           const auto *version = window->findChild<QLabel *>("lblVersion");
+                           QVERIFY(before(caption, version));
+                           QCOMPARE(ok->geometry().center().x() < window->width() / 2, rightToLeft);
+                           ok->click();
+                       }));
 }
 
 ZELK_GUI_TEST_MAIN(LanguagesTest)

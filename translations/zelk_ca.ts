@@ -1,0 +1,203 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca">
+<context>
+    <name>zelk::Form1</name>
+    <message>
+        <source>&amp;Hexadecimal:</source>
+        <extracomment>Caption of the hexadecimal field, right-aligned in about 70 pixels of an 8-point narrow font. The letter after &amp; is its access key (Alt+letter); the four captions, CE and Menu need four different ones.</extracomment>
+        <translatorcomment>Same as English: the Catalan word is spelled as in English (Qt and Softcatalà use «hexadecimal»).</translatorcomment>
+        <translation>&amp;Hexadecimal:</translation>
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <extracomment>The hexadecimal field&apos;s name, as screen readers say it and as Copy All Bases writes it before the number.</extracomment>
+        <translatorcomment>Same as English: the Catalan word is spelled as in English.</translatorcomment>
+        <translation>Hexadecimal</translation>
+    </message>
+    <message>
+        <source>Enter a hexadecimal amount here</source>
+        <extracomment>Status-strip hint while the pointer is over the hexadecimal field.</extracomment>
+        <translation>Introduïu aquí un nombre hexadecimal</translation>
+    </message>
+    <message>
+        <source>&amp;Decimal:</source>
+        <extracomment>Caption of the decimal field; see the hexadecimal caption.</extracomment>
+        <translatorcomment>Same as English: the Catalan word is spelled as in English.</translatorcomment>
+        <translation>&amp;Decimal:</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <extracomment>The decimal field&apos;s name, for screen readers and Copy All Bases.</extracomment>
+        <translatorcomment>Same as English: the Catalan word is spelled as in English.</translatorcomment>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Enter a decimal amount here</source>
+        <extracomment>Status-strip hint while the pointer is over the decimal field.</extracomment>
+        <translation>Introduïu aquí un nombre decimal</translation>
+    </message>
+    <message>
+        <source>&amp;Octadecimal:</source>
+        <extracomment>Caption of the octal (base 8) field; see the hexadecimal caption. The English &quot;Octadecimal&quot; is the program&apos;s own word for octal.</extracomment>
+        <translation>&amp;Octal:</translation>
+    </message>
+    <message>
+        <source>Octadecimal</source>
+        <extracomment>The octal field&apos;s name, for screen readers and Copy All Bases.</extracomment>
+        <translation>Octal</translation>
+    </message>
+    <message>
+        <source>Enter an octadecimal amount here</source>
+        <extracomment>Status-strip hint while the pointer is over the octal field.</extracomment>
+        <translation>Introduïu aquí un nombre octal</translation>
+    </message>
+    <message>
+        <source>&amp;Binary:</source>
+        <extracomment>Caption of the binary field; see the hexadecimal caption.</extracomment>
+        <translation>&amp;Binari:</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <extracomment>The binary field&apos;s name, for screen readers and Copy All Bases.</extracomment>
+        <translation>Binari</translation>
+    </message>
+    <message>
+        <source>Enter a binary amount here</source>
+        <extracomment>Status-strip hint while the pointer is over the binary field.</extracomment>
+        <translation>Introduïu aquí un nombre binari</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <extracomment>Shown after failure number 5 in the unexpected-error message.</extracomment>
+        <translation>Argument no vàlid</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <extracomment>Shown after failure number 6 in the unexpected-error message.</extracomment>
+        <translation>Desbordament</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <extracomment>Shown after failure number 13 in the unexpected-error message.</extracomment>
+        <translation>Els tipus no coincideixen</translation>
+    </message>
+    <message>
+        <source>Clears every field</source>
+        <extracomment>What screen readers say the CE button does. CE itself is not translated.</extracomment>
+        <translation>Neteja tots els camps</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Status-strip hint while the pointer is over the CE button.</extracomment>
+        <translation>Neteja</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <extracomment>The menu bar&apos;s only menu. Its access key must differ from the four captions&apos; and CE&apos;s.</extracomment>
+        <translation>&amp;Menú</translation>
+    </message>
+    <message>
+        <source>&amp;About Zelk</source>
+        <extracomment>Menu entry; Zelk is the program&apos;s name. Its access key must differ from Exit&apos;s.</extracomment>
+        <translation>&amp;Quant a Zelk</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Zelk</source>
+        <extracomment>Menu entry that ends the program.</extracomment>
+        <translation>&amp;Surt de Zelk</translation>
+    </message>
+    <message>
+        <source>Copy with Prefix</source>
+        <extracomment>Context-menu entry of a field: copies its number with the prefix of its base, as 0xFF, 0o377 or 0b11111111.</extracomment>
+        <translation>Copia amb el prefix</translation>
+    </message>
+    <message>
+        <source>Copy All Bases</source>
+        <extracomment>Context-menu entry of a field: copies the number in all four bases, a line each, as &quot;Hexadecimal: FF&quot;.</extracomment>
+        <translation>Copia en totes les bases</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line of what Copy All Bases copies: %1 is a field&apos;s name (Hexadecimal, ...), %2 its number. Put your language&apos;s separator between them.</extracomment>
+        <translatorcomment>Same as English: Catalan also puts the colon right after the name and one space before the number.</translatorcomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>An unexpected error has occured. %1 - %2</source>
+        <extracomment>The message box for a failure other than overflow: %1 is the failure&apos;s number, %2 its description. &quot;occured&quot; is the program&apos;s own spelling.</extracomment>
+        <translation>S&apos;ha produït un error inesperat. %1 – %2</translation>
+    </message>
+    <message>
+        <source>Cleared</source>
+        <extracomment>What screen readers say when CE or Escape has set every field to 0.</extracomment>
+        <translation>Posat a zero</translation>
+    </message>
+    <message>
+        <source>OVERFLOW - Press CE to continue</source>
+        <extracomment>Status-strip line while the converter is locked by a value beyond 2147483647; it must fit the window&apos;s width (about 300 pixels). CE is the button&apos;s name, not translated.</extracomment>
+        <translation>DESBORDAMENT – Premeu CE per a continuar</translation>
+    </message>
+</context>
+<context>
+    <name>zelk::Form2</name>
+    <message>
+        <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
+        <extracomment>The distribution notice in the About window&apos;s Notice frame (a narrow box that scrolls), and the licence text of the Windows installer.</extracomment>
+        <translation>Podeu fer servir Zelk lliurement i passar-lo sense canvis a qualsevol persona. Es proporciona sense cap mena de garantia: comproveu els nombres que us importin.</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
+        <translation>© 2026 Calvenor. Tots els drets reservats.</translation>
+    </message>
+    <message>
+        <source>About Zelk</source>
+        <extracomment>The About window&apos;s title; Zelk is the program&apos;s name.</extracomment>
+        <translation>Quant a Zelk</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The About window&apos;s only button, which closes it.</extracomment>
+        <translation>D&apos;acord</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <extracomment>Title of the frame around the distribution notice: the legal notice, not a warning.</extracomment>
+        <translation>Avís legal</translation>
+    </message>
+    <message>
+        <source>Calvenor Zelk number converter</source>
+        <extracomment>What screen readers say for the About window&apos;s title &quot;Calvenor Zelk&quot; (maker and program, both names).</extracomment>
+        <translation>Convertidor de nombres Calvenor Zelk</translation>
+    </message>
+    <message>
+        <source>Current Version:</source>
+        <extracomment>Caption before the version number (as 1.01).</extracomment>
+        <translation>Versió actual:</translation>
+    </message>
+    <message>
+        <source>Visit the Calvenor Website</source>
+        <extracomment>What screen readers say for the globe picture, which opens the maker&apos;s web site.</extracomment>
+        <translation>Visita el lloc web de Calvenor</translation>
+    </message>
+    <message>
+        <source>Visit the Calvenor Website:</source>
+        <extracomment>Caption before the link to the maker&apos;s web site.</extracomment>
+        <translation>Visiteu el web de Calvenor:</translation>
+    </message>
+    <message>
+        <source>Mail Calvenor</source>
+        <extracomment>What screen readers say for the envelope picture, which writes an e-mail to the maker.</extracomment>
+        <translation>Envia un correu electrònic a Calvenor</translation>
+    </message>
+</context>
+<context>
+    <name>zelk::StatusStrip</name>
+    <message>
+        <source>Status</source>
+        <extracomment>The status strip&apos;s name, as screen readers say it.</extracomment>
+        <translation>Estat</translation>
+    </message>
+</context>
+</TS>
