@@ -1,7 +1,7 @@
 // The About window, opened the way a user opens it: from the converter's menu.
 
 #include "about/form2.h"
-#include "tests/support/converterwindow.h"
+#include "tests/support/convertertest.h"
 #include "tests/support/testmain.h"
 #include "ui/readablecolour.h"
 
@@ -50,7 +50,7 @@ void hoverOver(QWidget *window, const char *control)
 
 } // namespace
 
-class Form2Test : public QObject
+class Form2Test : public ConverterTest
 {
     Q_OBJECT
 
@@ -75,15 +75,12 @@ private:
     // closes it.
     void inAbout(const std::function<void(QWidget *)> &inspect);
 
-    ConverterUnderTest converter_;
-    Form1 *form_ = nullptr;
     UrlCatcher catcher_;
 };
 
 void Form2Test::init()
 {
-    QVERIFY(converter_.start());
-    form_ = converter_.form();
+    ConverterTest::init();
     catcher_.opened.clear();
     QDesktopServices::setUrlHandler("https", &catcher_, "open");
     QDesktopServices::setUrlHandler("mailto", &catcher_, "open");
@@ -93,8 +90,7 @@ void Form2Test::cleanup()
 {
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("mailto");
-    const QString unexpected = converter_.finish();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
+    ConverterTest::cleanup();
 }
 
 void Form2Test::inAbout(const std::function<void(QWidget *)> &inspect)

@@ -2,7 +2,7 @@
 // announcements a screen reader speaks at once, each field's text as it reads and navigates
 // it, and text written into a field by dictation, voice control or automation.
 
-#include "tests/support/converterwindow.h"
+#include "tests/support/convertertest.h"
 #include "tests/support/testmain.h"
 
 #include <QtGui/QAccessible>
@@ -69,36 +69,17 @@ QAccessibleInterface *accessible(QWidget *widget)
 
 } // namespace
 
-class AccessibleTest : public QObject
+class AccessibleTest : public ConverterTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void announcements();
     void readingAField();
     void writingAField_data();
     void writingAField();
     void writingWhileLocked();
-
-private:
-    ConverterUnderTest converter_;
-    Form1 *form_ = nullptr;
 };
-
-void AccessibleTest::init()
-{
-    QVERIFY(converter_.start());
-    form_ = converter_.form();
-}
-
-void AccessibleTest::cleanup()
-{
-    const QString unexpected = converter_.finish();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-}
 
 // The overflow is announced when it locks the converter and again for each key it refuses;
 // CE and Escape announce that everything was cleared. Hints and conversions say nothing.

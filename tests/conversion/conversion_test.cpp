@@ -25,12 +25,20 @@ std::optional<FailureCode> failureOf(Call call)
     return std::nullopt;
 }
 
+// A routine that reads a field's text, and a text it reads.
 struct TextToValue
 {
     const char *name;
+    double (*read)(std::string_view text);
     std::string text;
     double value;
 };
+
+// The octal field's text is first read as a decimal number, its digits then taken as octal.
+double octalFieldText(std::string_view text)
+{
+    return oct2dec(numberOf(text));
+}
 
 std::string rowName(const auto &info)
 {
@@ -50,54 +58,42 @@ void PrintTo(const Row &row, std::ostream *out)
 
 } // namespace
 
-class Hex2Dec : public testing::TestWithParam<TextToValue>
+// The program's own readers: hexadecimal digits of either case, bits, and the octal field's
+// decimal digits taken as octal ones.
+class Readers : public testing::TestWithParam<TextToValue>
 {
 };
-TEST_P(Hex2Dec, ReadsDigitsOfEitherCase)
+TEST_P(Readers, ReadTheirDigits)
 {
-    EXPECT_EQ(hex2dec(GetParam().text), GetParam().value);
+    EXPECT_EQ(GetParam().read(GetParam().text), GetParam().value);
 }
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
-        Rows, Hex2Dec,
-        testing::Values(TextToValue{"zero", "0", 0}, TextToValue{"lower", "ff", 255},
-                        TextToValue{"upper", "FF", 255}, TextToValue{"mixed", "fF", 255},
-                        TextToValue{"leadingZeros", "00ff", 255},
-                        TextToValue{"largestValue", "7FFFFFFF", 2147483647},
-                        TextToValue{"oneBeyond", "80000000", 2147483648.0},
-                        TextToValue{"otherCharacterHoldsItsPlace", "1g", 16},
-                        TextToValue{"sixteenDigits", "FFFFFFFFFFFFFFFF", 18446744073709551615.0}),
+        Rows, Readers,
+        testing::Values(
+            TextToValue{"hexZero",                     hex2dec, "0",                 0},
+            TextToValue{"hexLower",                    hex2dec, "ff",                255},
+            TextToValue{"hexUpper",                    hex2dec, "FF",                255},
+            TextToValue{"hexMixed",                    hex2dec, "fF",                255},
+            TextToValue{"hexLeadingZeros",             hex2dec, "00ff",              255},
+            TextToValue{"hexLargestValue",             hex2dec, "7FFFFFFF",          2147483647},
+            TextToValue{"hexOneBeyond",                hex2dec, "80000000",          2147483648.0},
+            TextToValue{"hexOtherCharacterHoldsPlace", hex2dec, "1g",                16},
+            TextToValue{"hexSixteenDigits",            hex2dec, "FFFFFFFFFFFFFFFF",  18446744073709551615.0},
+            TextToValue{"binZero",                     bin2dec, "0",                 0},
+            TextToValue{"binFive",                     bin2dec, "101",               5},
+            TextToValue{"binLeadingZeros",             bin2dec, "000101",            5},
+            TextToValue{"binThirtyOneOnes",            bin2dec, std::string(31, '1'), 2147483647},
+            TextToValue{"binThirtyTwoDigits",          bin2dec, "1" + std::string(31, '0'), 2147483648.0},
+            TextToValue{"octZero",                     octalFieldText, "0",           0},
+            TextToValue{"octSeven",                    octalFieldText, "7",           7},
+            TextToValue{"octEight",                    octalFieldText, "10",          8},
+            TextToValue{"octHundredTwentySeven",       octalFieldText, "177",         127},
+            TextToValue{"octLeadingZeros",             octalFieldText, "007",         7},
+            TextToValue{"octLargestValue",             octalFieldText, "17777777777", 2147483647},
+            TextToValue{"octOneBeyond",                octalFieldText, "20000000000", 2147483648.0}),
         rowName<testing::TestParamInfo<TextToValue>>);
-
-class Bin2Dec : public testing::TestWithParam<TextToValue>
-{
-};
-TEST_P(Bin2Dec, ReadsBits)
-{
-    EXPECT_EQ(bin2dec(GetParam().text), GetParam().value);
-}
-INSTANTIATE_TEST_SUITE_P(
-        Rows, Bin2Dec,
-        testing::Values(TextToValue{"zero", "0", 0}, TextToValue{"five", "101", 5},
-                        TextToValue{"leadingZeros", "000101", 5},
-                        TextToValue{"thirtyOneOnes", std::string(31, '1'), 2147483647},
-                        TextToValue{"thirtyTwoDigits", "1" + std::string(31, '0'), 2147483648.0}),
-        rowName<testing::TestParamInfo<TextToValue>>);
-
-class Oct2Dec : public testing::TestWithParam<TextToValue>
-{
-};
-TEST_P(Oct2Dec, ReadsDecimalDigitsAsOctalDigits)
-{
-    EXPECT_EQ(oct2dec(numberOf(GetParam().text)), GetParam().value);
-}
-INSTANTIATE_TEST_SUITE_P(Rows, Oct2Dec,
-                         testing::Values(TextToValue{"zero", "0", 0}, TextToValue{"seven", "7", 7},
-                                         TextToValue{"eight", "10", 8},
-                                         TextToValue{"hundredTwentySeven", "177", 127},
-                                         TextToValue{"leadingZeros", "007", 7},
-                                         TextToValue{"largestValue", "17777777777", 2147483647},
-                                         TextToValue{"oneBeyond", "20000000000", 2147483648.0}),
-                         rowName<testing::TestParamInfo<TextToValue>>);
+// clang-format on
 
 struct ValueToText
 {

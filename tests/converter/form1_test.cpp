@@ -1,7 +1,7 @@
 // The converter window driven as a user drives it: keys into the real fields, clicks on the
 // real button, the real message box.
 
-#include "tests/support/converterwindow.h"
+#include "tests/support/convertertest.h"
 #include "tests/support/testmain.h"
 
 #include <QtCore/QMimeData>
@@ -31,14 +31,11 @@ enum class Input { Typed, Pasted };
 
 Q_DECLARE_METATYPE(Input)
 
-class Form1Test : public QObject
+class Form1Test : public ConverterTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void startsEmptyAndIdle();
     void windowLayout();
     void captionsFitTheirLabels();
@@ -77,29 +74,7 @@ private slots:
     void statusStripKeepsItsLine();
     void screenReaderSeesNamesAndStatus();
     void exitClosesTheWindow();
-
-private:
-    QLineEdit *field(int number) const { return converter_.field(number); }
-    QString status() const { return converter_.status(); }
-    Texts texts() const { return converter_.texts(); }
-    void typeInto(int number, const QString &keys) { converter_.typeInto(number, keys); }
-    void replaceWith(int number, const QString &keys) { converter_.replaceWith(number, keys); }
-
-    ConverterUnderTest converter_;
-    Form1 *form_ = nullptr;
 };
-
-void Form1Test::init()
-{
-    QVERIFY(converter_.start());
-    form_ = converter_.form();
-}
-
-void Form1Test::cleanup()
-{
-    const QString unexpected = converter_.finish();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-}
 
 void Form1Test::startsEmptyAndIdle()
 {
@@ -196,21 +171,22 @@ void Form1Test::typingRewritesTheOtherFields_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<Texts>("expected");
 
-    QTest::newRow("hex lower") << 1 << "ff" << Texts{"ff", "255", "377", "11111111"};
-    QTest::newRow("hex upper") << 1 << "FF" << Texts{"FF", "255", "377", "11111111"};
-    QTest::newRow("hex mixed") << 1 << "fF" << Texts{"fF", "255", "377", "11111111"};
-    QTest::newRow("hex keeps leading zeros")
-            << 1 << "00ff" << Texts{"00ff", "255", "377", "11111111"};
-    QTest::newRow("decimal leading zero") << 2 << "007" << Texts{"7", "007", "7", "111"};
-    QTest::newRow("octal") << 3 << "177" << Texts{"7F", "127", "177", "1111111"};
-    QTest::newRow("binary") << 4 << "101" << Texts{"5", "5", "5", "101"};
-    QTest::newRow("zero") << 2 << "0" << Texts{"0", "0", "0", "0"};
+    // clang-format off
+    QTest::newRow("hex lower")               << 1 << "ff"     << Texts{"ff", "255", "377", "11111111"};
+    QTest::newRow("hex upper")               << 1 << "FF"     << Texts{"FF", "255", "377", "11111111"};
+    QTest::newRow("hex mixed")               << 1 << "fF"     << Texts{"fF", "255", "377", "11111111"};
+    QTest::newRow("hex keeps leading zeros") << 1 << "00ff"   << Texts{"00ff", "255", "377", "11111111"};
+    QTest::newRow("decimal leading zero")    << 2 << "007"    << Texts{"7", "007", "7", "111"};
+    QTest::newRow("octal")                   << 3 << "177"    << Texts{"7F", "127", "177", "1111111"};
+    QTest::newRow("binary")                  << 4 << "101"    << Texts{"5", "5", "5", "101"};
+    QTest::newRow("zero")                    << 2 << "0"      << Texts{"0", "0", "0", "0"};
     // Characters outside a field's set are dropped as they are typed.
-    QTest::newRow("hex drops g") << 1 << "1g2" << Texts{"12", "18", "22", "10010"};
+    QTest::newRow("hex drops g")             << 1 << "1g2"    << Texts{"12", "18", "22", "10010"};
     QTest::newRow("decimal drops letters and signs")
-            << 2 << "-1a.2 " << Texts{"C", "12", "14", "1100"};
-    QTest::newRow("octal drops 8 and 9") << 3 << "1893" << Texts{"B", "11", "13", "1011"};
-    QTest::newRow("binary drops 2") << 4 << "1021" << Texts{"5", "5", "5", "101"};
+                                             << 2 << "-1a.2 " << Texts{"C", "12", "14", "1100"};
+    QTest::newRow("octal drops 8 and 9")     << 3 << "1893"   << Texts{"B", "11", "13", "1011"};
+    QTest::newRow("binary drops 2")          << 4 << "1021"   << Texts{"5", "5", "5", "101"};
+    // clang-format on
 }
 
 void Form1Test::typingRewritesTheOtherFields()
@@ -504,22 +480,21 @@ void Form1Test::paste_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<Texts>("expected"); // empty: the paste is refused
 
-    QTest::newRow("hex with prefix") << 1 << "0x1F" << Texts{"1F", "31", "37", "11111"};
-    QTest::newRow("hex upper prefix") << 1 << "0XfF" << Texts{"fF", "255", "377", "11111111"};
+    // clang-format off
+    QTest::newRow("hex with prefix")            << 1 << "0x1F"        << Texts{"1F", "31", "37", "11111"};
+    QTest::newRow("hex upper prefix")           << 1 << "0XfF"        << Texts{"fF", "255", "377", "11111111"};
     QTest::newRow("decimal with spaces and underscores")
-            << 2 << " 1_000\n"
-            << Texts{"3E8", "1000", "1750", "1111101000"};
-    QTest::newRow("octal with prefix") << 3 << "0o17" << Texts{"F", "15", "17", "1111"};
-    QTest::newRow("binary with prefix")
-            << 4 << "0b1010_1010" << Texts{"AA", "170", "252", "10101010"};
-    QTest::newRow("hex beyond the range")
-            << 1 << "FFFFFFFFFFFFFFFF"
-            << Texts{"FFFFFFFFFFFFFFFF", "1.84467440737096E+19", "0", "0"};
-    QTest::newRow("decimal refuses letters") << 2 << "12a" << Texts{};
-    QTest::newRow("decimal refuses a prefix") << 2 << "0x12" << Texts{};
-    QTest::newRow("binary refuses 2") << 4 << "102" << Texts{};
-    QTest::newRow("octal refuses two prefixes") << 3 << "0o0o7" << Texts{};
-    QTest::newRow("nothing left") << 1 << " 0x " << Texts{};
+                                                << 2 << " 1_000\n"    << Texts{"3E8", "1000", "1750", "1111101000"};
+    QTest::newRow("octal with prefix")          << 3 << "0o17"        << Texts{"F", "15", "17", "1111"};
+    QTest::newRow("binary with prefix")         << 4 << "0b1010_1010" << Texts{"AA", "170", "252", "10101010"};
+    QTest::newRow("hex beyond the range")       << 1 << "FFFFFFFFFFFFFFFF"
+                                                                      << Texts{"FFFFFFFFFFFFFFFF", "1.84467440737096E+19", "0", "0"};
+    QTest::newRow("decimal refuses letters")    << 2 << "12a"         << Texts{};
+    QTest::newRow("decimal refuses a prefix")   << 2 << "0x12"        << Texts{};
+    QTest::newRow("binary refuses 2")           << 4 << "102"         << Texts{};
+    QTest::newRow("octal refuses two prefixes") << 3 << "0o0o7"       << Texts{};
+    QTest::newRow("nothing left")               << 1 << " 0x "        << Texts{};
+    // clang-format on
 }
 
 void Form1Test::paste()

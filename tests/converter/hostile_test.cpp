@@ -4,7 +4,7 @@
 // why.
 
 #include "converter/numberfield.h"
-#include "tests/support/converterwindow.h"
+#include "tests/support/convertertest.h"
 #include "tests/support/testmain.h"
 
 #include <QtGui/QClipboard>
@@ -36,7 +36,7 @@ enum class Outcome { Converts, Locks, Refused };
 
 } // namespace
 
-class HostileTest : public QObject
+class HostileTest : public ConverterTest
 {
     Q_OBJECT
 
@@ -56,13 +56,8 @@ private slots:
     void foreignAndControlCharactersPasted();
 
 private:
-    QLineEdit *field(int number) const { return converter_.field(number); }
-    QString status() const { return converter_.status(); }
-    void paste(int number, const QString &text) { converter_.pasteInto(number, text); }
     void verifyFieldsAgree() const;
 
-    ConverterUnderTest converter_;
-    Form1 *form_ = nullptr;
     std::unique_ptr<QSignalSpy> beeps_;
 };
 
@@ -81,16 +76,14 @@ void HostileTest::verifyFieldsAgree() const
 
 void HostileTest::init()
 {
-    QVERIFY(converter_.start());
-    form_ = converter_.form();
+    ConverterTest::init();
     beeps_ = std::make_unique<QSignalSpy>(form_, &Form1::beeped);
 }
 
 void HostileTest::cleanup()
 {
     beeps_.reset();
-    const QString unexpected = converter_.finish();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
+    ConverterTest::cleanup();
 }
 
 void HostileTest::enormousPaste_data()
