@@ -18,6 +18,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 
 #include <algorithm>
 
@@ -129,7 +130,9 @@ void Form1::createControls()
     for (const FieldLayout &row : kFieldLayout) {
         auto *label = new QLabel(tr(row.caption), client);
         label->setObjectName(QString::fromLatin1(row.labelName));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Against its field, on the left in a right-to-left window, whatever the caption's script.
+        label->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignRight)
+                            | Qt::AlignVCenter);
         // Right-aligned, the caption ends where the layout puts it; its box reaches into the
         // margin so that a wider dialog font (Tahoma, where the layout's own font is missing)
         // is not clipped.

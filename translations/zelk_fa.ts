@@ -6,132 +6,133 @@
     <message>
         <source>&amp;Hexadecimal:</source>
         <extracomment>Caption of the hexadecimal field, right-aligned in about 70 pixels of an 8-point narrow font. The letter after &amp; is its access key (Alt+letter); the four captions, CE and Menu need four different ones.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پایهٔ ۱۶ (&amp;H):</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
         <extracomment>The hexadecimal field&apos;s name, as screen readers say it and as Copy All Bases writes it before the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شانزده‌شانزدهی</translation>
     </message>
     <message>
         <source>Enter a hexadecimal amount here</source>
         <extracomment>Status-strip hint while the pointer is over the hexadecimal field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یک مقدار شانزده‌شانزدهی در اینجا وارد کنید</translation>
     </message>
     <message>
         <source>&amp;Decimal:</source>
         <extracomment>Caption of the decimal field; see the hexadecimal caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پایهٔ ۱۰ (&amp;D):</translation>
     </message>
     <message>
         <source>Decimal</source>
         <extracomment>The decimal field&apos;s name, for screen readers and Copy All Bases.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ده‌دهی</translation>
     </message>
     <message>
         <source>Enter a decimal amount here</source>
         <extracomment>Status-strip hint while the pointer is over the decimal field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یک مقدار ده‌دهی در اینجا وارد کنید</translation>
     </message>
     <message>
         <source>&amp;Octadecimal:</source>
         <extracomment>Caption of the octal (base 8) field; see the hexadecimal caption. The English &quot;Octadecimal&quot; is the program&apos;s own word for octal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پایهٔ ۸ (&amp;O):</translation>
     </message>
     <message>
         <source>Octadecimal</source>
         <extracomment>The octal field&apos;s name, for screen readers and Copy All Bases.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هشت‌هشتی</translation>
     </message>
     <message>
         <source>Enter an octadecimal amount here</source>
         <extracomment>Status-strip hint while the pointer is over the octal field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یک مقدار هشت‌هشتی در اینجا وارد کنید</translation>
     </message>
     <message>
         <source>&amp;Binary:</source>
         <extracomment>Caption of the binary field; see the hexadecimal caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پایهٔ ۲ (&amp;B):</translation>
     </message>
     <message>
         <source>Binary</source>
         <extracomment>The binary field&apos;s name, for screen readers and Copy All Bases.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دودویی</translation>
     </message>
     <message>
         <source>Enter a binary amount here</source>
         <extracomment>Status-strip hint while the pointer is over the binary field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یک مقدار دودویی در اینجا وارد کنید</translation>
     </message>
     <message>
         <source>Invalid argument</source>
         <extracomment>Shown after failure number 5 in the unexpected-error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>آرگومان نامعتبر</translation>
     </message>
     <message>
         <source>Overflow</source>
         <extracomment>Shown after failure number 6 in the unexpected-error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سرریز</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <extracomment>Shown after failure number 13 in the unexpected-error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عدم تطابق نوع</translation>
     </message>
     <message>
         <source>Clears every field</source>
         <extracomment>What screen readers say the CE button does. CE itself is not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ فیلدها را پاک می‌کند</translation>
     </message>
     <message>
         <source>Clear</source>
         <extracomment>Status-strip hint while the pointer is over the CE button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن</translation>
     </message>
     <message>
         <source>&amp;Menu</source>
         <extracomment>The menu bar&apos;s only menu. Its access key must differ from the four captions&apos; and CE&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>منو (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;About Zelk</source>
         <extracomment>Menu entry; Zelk is the program&apos;s name. Its access key must differ from Exit&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ Zelk‏ (&amp;A)</translation>
     </message>
     <message>
         <source>E&amp;xit Zelk</source>
         <extracomment>Menu entry that ends the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خروج از Zelk‏ (&amp;X)</translation>
     </message>
     <message>
         <source>Copy with Prefix</source>
         <extracomment>Context-menu entry of a field: copies its number with the prefix of its base, as 0xFF, 0o377 or 0b11111111.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کپی با پیشوند</translation>
     </message>
     <message>
         <source>Copy All Bases</source>
         <extracomment>Context-menu entry of a field: copies the number in all four bases, a line each, as &quot;Hexadecimal: FF&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>کپی در همهٔ پایه‌ها</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A line of what Copy All Bases copies: %1 is a field&apos;s name (Hexadecimal, ...), %2 its number. Put your language&apos;s separator between them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Same as English: Persian writes the ordinary colon straight after the name and a space before the number (شانزده‌شانزدهی: FF); the number stays left to right.</translatorcomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>An unexpected error has occured. %1 - %2</source>
         <extracomment>The message box for a failure other than overflow: %1 is the failure&apos;s number, %2 its description. &quot;occured&quot; is the program&apos;s own spelling.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>یک خطای غیرمنتظره رخ داد. %1 – %2</translation>
     </message>
     <message>
         <source>Cleared</source>
         <extracomment>What screen readers say when CE or Escape has set every field to 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صفر شد</translation>
     </message>
     <message>
         <source>OVERFLOW - Press CE to continue</source>
         <extracomment>Status-strip line while the converter is locked by a value beyond 2147483647; it must fit the window&apos;s width (about 300 pixels). CE is the button&apos;s name, not translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سرریز – برای ادامه، CE را فشار دهید</translation>
     </message>
 </context>
 <context>
@@ -139,52 +140,52 @@
     <message>
         <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
         <extracomment>The distribution notice in the About window&apos;s Notice frame (a narrow box that scrolls), and the licence text of the Windows installer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>استفاده از Zelk آزاد است و می‌توانید آن را بدون هیچ تغییری در اختیار هر کسی بگذارید. این برنامه هیچ‌گونه ضمانتی ندارد: اعدادی را که برایتان مهم‌اند، خودتان بررسی کنید.</translation>
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
         <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‏© 2026 Calvenor. همهٔ&#xa0;حقوق&#xa0;محفوظ&#xa0;است.</translation>
     </message>
     <message>
         <source>About Zelk</source>
         <extracomment>The About window&apos;s title; Zelk is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ Zelk</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The About window&apos;s only button, which closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Notice</source>
         <extracomment>Title of the frame around the distribution notice: the legal notice, not a warning.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعیهٔ حقوقی</translation>
     </message>
     <message>
         <source>Calvenor Zelk number converter</source>
         <extracomment>What screen readers say for the About window&apos;s title &quot;Calvenor Zelk&quot; (maker and program, both names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مبدل اعداد Calvenor Zelk</translation>
     </message>
     <message>
         <source>Current Version:</source>
         <extracomment>Caption before the version number (as 1.01).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نسخهٔ کنونی:</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website</source>
         <extracomment>What screen readers say for the globe picture, which opens the maker&apos;s web site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بازدید از وب‌سایت Calvenor</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website:</source>
         <extracomment>Caption before the link to the maker&apos;s web site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وب‌سایت Calvenor:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>
         <extracomment>What screen readers say for the envelope picture, which writes an e-mail to the maker.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ارسال ایمیل به Calvenor</translation>
     </message>
 </context>
 <context>
@@ -192,7 +193,7 @@
     <message>
         <source>Status</source>
         <extracomment>The status strip&apos;s name, as screen readers say it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت</translation>
     </message>
 </context>
 </TS>

@@ -140,7 +140,7 @@
     <message>
         <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
         <extracomment>The distribution notice in the About window&apos;s Notice frame (a narrow box that scrolls), and the licence text of the Windows installer.</extracomment>
-        <translation>Faodaidh tu Zelk a chleachdadh mar a thogras tu agus a thoirt do dhuine sam bith, fhad ’s nach atharraich thu e. Chan eil barantas de sheòrsa sam bith na chois: dearbh thu fhèin na h-àireamhan a tha cudromach dhut.</translation>
+        <translation>Faodaidh tu Zelk a chleachdadh mar a thogras tu agus a thoirt seachad, gun atharrachadh, do dhuine sam bith. Chan eil barantas de sheòrsa sam bith na chois: dearbh thu fhèin na h-àireamhan a tha cudromach dhut.</translation>
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>

@@ -617,6 +617,14 @@ void LanguagesTest::rightToLeftMirrorsTheWindows()
         QVERIFY(before(caption->buddy(), ce));
     }
 
+    // Arabic letters join: lam and alef make one narrower ligature, as only shaping draws them.
+    if (language == u"ar" || language == u"fa") {
+        const QFontMetrics metrics(form->findChild<QLabel *>(QStringLiteral("Label1"))->font());
+        const QString lam(QChar(0x0644)), alef(QChar(0x0627));
+        QVERIFY(metrics.horizontalAdvance(lam + alef)
+                < metrics.horizontalAdvance(lam) + metrics.horizontalAdvance(alef));
+    }
+
     // The line starts at the strip's start.
     auto *strip = form->findChild<QWidget *>(QStringLiteral("s"));
     QTest::mouseMove(converter_.field(1));

@@ -9,6 +9,9 @@ imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | sort -u)
 echo "zelk.exe: $(stat -c %s "$exe") bytes; the DLLs it needs:"
 echo "$imports" | sed 's/^/  /'
 status=0
+# No import table at all means objdump read something else than a Windows program.
+grep -qix 'kernel32.dll' <<<"$imports" \
+    || { echo "zelk.exe imports nothing from kernel32.dll: not a Windows program as expected" >&2; status=1; }
 unexpected=$(grep -viE '^(kernel32|shcore|user32|gdi32|shell32|ole32|oleaut32|advapi32|comdlg32|winmm|imm32|uxtheme|dwmapi|d3d9|d3d11|d2d1|dwrite|dxgi|shlwapi|version|ws2_32|netapi32|userenv|uuid|wtsapi32|setupapi|winspool\.drv|msvcrt|comctl32|authz|mpr|crypt32|bcrypt|ntdll|api-ms-win-[a-z0-9-]+)\.dll$' <<<"$imports" || true)
 if [ -n "$unexpected" ]; then
     echo "zelk.exe needs DLLs that Windows does not have: $unexpected" >&2
