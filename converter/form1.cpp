@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "bell.h"
 #include "conversion.h"
 #include "dialogfont.h"
 #include "form2.h"
@@ -356,7 +357,7 @@ void Form1::showOverflow()
 
 void Form1::beep()
 {
-    QApplication::beep();
+    ringBell(this);
     emit beeped();
 }
 
