@@ -132,9 +132,13 @@ class SwayKeys:
         time.sleep(0.3)
 
 
-def shot(session, out, name, area):
+def shot(session, out, name, area, scale=1):
+    """The window and a margin around it, so that nothing it draws at its edges is cut off."""
     path = os.path.join(out, name + ".png")
-    session.screenshot(path, area)
+    x, y, w, h = area
+    margin = 12 * scale
+    session.screenshot(path, (max(0, x - margin), max(0, y - margin), w + 2 * margin,
+                              h + 2 * margin), scale)
     print(f"  screenshot {path}", flush=True)
     return path
 
@@ -198,7 +202,7 @@ def gnome(results, zelk, entry, out, root):
             session.activate(zelk_process.pid)
             time.sleep(1)
             window = session.windows(zelk_process.pid)[0]
-            shot(session, out, label + "-scale2", window["frame"])
+            shot(session, out, label + "-scale2", window["frame"], 2)
             end_zelk(session, zelk_process, label + "-scale2")
     finally:
         died = session.died()
@@ -230,10 +234,13 @@ def sway(results, zelk, entry, out, root):
         check_accessibility(results, "sway", session, pid)
         session.set_scale(2)
         time.sleep(1)
+        session.centre(pid)  # the output is half as large now
+        time.sleep(0.5)
         node = session.windows(pid)[0]
         r = node["rect"]
         deco = node.get("deco_rect", {}).get("height", 0)
-        shot(session, out, "sway-scale2", (r["x"], r["y"] - deco, r["width"], r["height"] + deco))
+        shot(session, out, "sway-scale2", (r["x"], r["y"] - deco, r["width"], r["height"] + deco),
+             2)
         end_zelk(session, zelk_process, "sway")
     finally:
         died = session.died()

@@ -419,8 +419,10 @@ class GnomeSession(Session):
                           GLib.Variant("(ib)", (0x110, pressed)))
                 time.sleep(0.04)
 
-    def screenshot(self, path, area):
-        x, y, w, h = area
+    def screenshot(self, path, area, scale=1):
+        """The area (stage pixels) into a PNG; the shell takes the area in pixels / scale and
+        gives the picture in pixels."""
+        x, y, w, h = (round(v / scale) for v in area)
         ok, _ = self.call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
                           "org.gnome.Shell.Screenshot", "ScreenshotArea",
                           GLib.Variant("(iiiibs)", (x, y, w, h, False, path)), "(bs)")
@@ -508,7 +510,8 @@ class SwaySession(Session):
         # arrives: a Shift press and release first, then the keys, 20 ms apart.
         self.run(["wtype", "-M", "shift", "-m", "shift", "-s", "100", "-d", "20", *args])
 
-    def screenshot(self, path, area):
+    def screenshot(self, path, area, scale=1):
+        """The area (layout coordinates) into a PNG of its pixels at the output's scale."""
         x, y, w, h = area
         taken = os.path.join(self.root, os.path.basename(path))
         self.run(["grim", "-g", f"{x},{y} {w}x{h}", taken])
@@ -516,3 +519,6 @@ class SwaySession(Session):
 
     def set_scale(self, scale):
         self.run(["swaymsg", "output", "HEADLESS-1", "scale", str(scale)])
+
+    def centre(self, pid):
+        self.run(["swaymsg", f"[pid={pid}]", "move", "position", "center"])
