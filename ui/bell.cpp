@@ -35,8 +35,7 @@ wl_surface *waylandSurface(QWidget *window)
     if (!handle || !handle->handle())
         return nullptr;
     return static_cast<wl_surface *>(
-            QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface",
-                                                                                handle));
+            QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", handle));
 }
 
 } // namespace

@@ -35,8 +35,8 @@ public:
     Kind kind() const { return kind_; }
 
 private:
-    static void global(void *data, wl_registry *registry, std::uint32_t name,
-                       const char *interface, std::uint32_t version);
+    static void global(void *data, wl_registry *registry, std::uint32_t name, const char *interface,
+                       std::uint32_t version);
     static void globalRemove(void *data, wl_registry *registry, std::uint32_t name);
     static void listed(void *data, wl_callback *callback, std::uint32_t serial);
     void ringNow(wl_surface *surface);
