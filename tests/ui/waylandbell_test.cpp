@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -143,6 +144,11 @@ struct Offer
     bool namesSurface; // whether the ring names the window's surface
 };
 
+void PrintTo(const Offer &offer, std::ostream *out)
+{
+    *out << offer.name;
+}
+
 class WaylandBellTest : public testing::TestWithParam<Offer>
 {
 };
@@ -184,12 +190,11 @@ TEST_P(WaylandBellTest, RingsTheBellTheCompositorOffers)
 
 INSTANTIATE_TEST_SUITE_P(
         Offers, WaylandBellTest,
-        testing::Values(Offer{"SystemBellFirst", true, true, Kind::SystemBell, "xdg_system_bell_v1",
-                              true},
-                        Offer{"SystemBellOnly", true, false, Kind::SystemBell,
-                              "xdg_system_bell_v1", true},
-                        Offer{"GtkShell", false, true, Kind::GtkShell, "gtk_shell1", false},
-                        Offer{"Neither", false, false, Kind::Fallback, nullptr, false}),
+        testing::Values(
+                Offer{"SystemBellFirst", true, true, Kind::SystemBell, "xdg_system_bell_v1", true},
+                Offer{"SystemBellOnly", true, false, Kind::SystemBell, "xdg_system_bell_v1", true},
+                Offer{"GtkShell", false, true, Kind::GtkShell, "gtk_shell1", false},
+                Offer{"Neither", false, false, Kind::Fallback, nullptr, false}),
         [](const testing::TestParamInfo<Offer> &info) { return info.param.name; });
 
 } // namespace
