@@ -24,7 +24,8 @@ WaylandBell *waylandBell()
         auto *display = static_cast<wl_display *>(
                 QGuiApplication::platformNativeInterface()->nativeResourceForIntegration(
                         "wl_display"));
-        return display ? new WaylandBell(display, ringThemeBell) : nullptr;
+        return display && WaylandBell::available() ? new WaylandBell(display, ringThemeBell)
+                                                   : nullptr;
     }();
     return bell;
 }

@@ -23,6 +23,10 @@ class WaylandBell
 public:
     enum class Kind { Unknown, SystemBell, GtkShell, Fallback };
 
+    // Whether the process has libwayland-client loaded (Qt's Wayland platform loads it): the
+    // bell calls it there, and never loads it.
+    static bool available();
+
     WaylandBell(wl_display *display, std::function<void()> fallback);
     ~WaylandBell();
     WaylandBell(const WaylandBell &) = delete;

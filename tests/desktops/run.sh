@@ -16,8 +16,18 @@ rm -rf "$out"
 # The sessions are ended by the stage itself, each process by its id; should the stage itself
 # be stopped, it is told to end them.
 stage=
-trap '[ -n "$stage" ] && kill -TERM "$stage" 2>/dev/null; wait' EXIT INT TERM
+end_stage() {
+    if [ -n "$stage" ]; then
+        kill -TERM "$stage" 2>/dev/null || true
+        wait "$stage" || true
+    fi
+}
+trap end_stage EXIT
+trap 'end_stage; exit 1' INT TERM
 /usr/bin/python3 tests/desktops/desktops.py build/dev/app/zelk \
     build/dev/packaging/example.calvenor.Zelk.desktop "$out" &
 stage=$!
-wait "$stage"
+status=0
+wait "$stage" || status=$?
+stage=
+exit "$status"
