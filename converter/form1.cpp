@@ -5,6 +5,7 @@
 #include "converter/fieldrules.h"
 #include "converter/numberfield.h"
 #include "converter/statusstrip.h"
+#include "ui/bell.h"
 #include "ui/dialogfont.h"
 #include "ui/programicon.h"
 #include "ui/twips.h"
@@ -407,7 +408,7 @@ void Form1::showOverflow()
 
 void Form1::beep()
 {
-    QApplication::beep();
+    ringBell(this);
     emit beeped();
 }
 

@@ -35,7 +35,7 @@ use_commit_date() {
 
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
-                fonts-liberation)
+                fonts-liberation qt6-base-private-dev libwayland-dev pkg-config)
 # What its tests add.
 TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream binutils-mingw-w64
                valgrind fonts-wqy-microhei)
@@ -48,3 +48,9 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-util
                   tesseract-ocr tesseract-ocr-eng python3)
 # What building and checking the Debian package adds.
 PACKAGE_PACKAGES=(dpkg-dev lintian file diffoscope-minimal)
+# What running the program on real desktops, headless, adds: GNOME Shell and sway with Xwayland,
+# Qt's Wayland platform, a PipeWire sound server to record, the bell's sound, the accessibility
+# bus and its reader, keys and screenshots on sway.
+DESKTOP_PACKAGES=(gnome-shell sway xwayland qt6-wayland dbus-daemon pipewire pipewire-bin pipewire-pulse wireplumber
+                  libspa-0.2-modules pulseaudio-utils libcanberra0 libcanberra-pulse sound-theme-freedesktop
+                  at-spi2-core python3-gi gir1.2-atspi-2.0 libglib2.0-bin wtype grim)

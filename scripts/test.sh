@@ -8,7 +8,7 @@
 # ends the run, which closes with a summary and that stage's output.
 #
 # Usage: scripts/test.sh [STAGE...]   with no stage, all of them in this order:
-stages=(format dev screenreader deb windows fuzz coverage bench asan)
+stages=(format dev screenreader desktops deb windows fuzz coverage bench asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -30,6 +30,7 @@ stage_screenreader() {
     cmake --build --preset dev
     ctest --preset screenreader
 }
+stage_desktops() { bash tests/desktops/run.sh; }
 stage_deb() {
     bash scripts/package.sh --deb-only
     bash tests/packaging/reproducible.sh deb

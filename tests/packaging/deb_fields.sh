@@ -13,6 +13,8 @@ summary=$(head -n 1 <<<"$description")
 grep -q ';' <<<"$description" && fail "the description has a stray ';': $description"
 grep -q '^ Zelk converts a whole number' <<<"$description" \
     || fail "the long description does not start with the program: $description"
-[ "$(dpkg-deb --field "$deb" Recommends)" = "qt6-wayland" ] || fail "it does not recommend qt6-wayland"
+recommends=$(dpkg-deb --field "$deb" Recommends)
+[ "$recommends" = "qt6-wayland, libcanberra-pulse, sound-theme-freedesktop" ] \
+    || fail "it recommends: $recommends (expected Qt's Wayland platform and the bell's sound)"
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "it does not depend on Qt Widgets"
 exit $status

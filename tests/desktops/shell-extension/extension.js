@@ -1,0 +1,92 @@
+// Loaded only into the desktops stage's own headless GNOME Shell: answers on the session bus
+// what the shell knows of its windows and its environment, and puts the pointer where the stage asks.
+const { Clutter, Gio, GLib, Shell } = imports.gi;
+const Main = imports.ui.main;
+
+const PROBE_XML = `<node>
+  <interface name="example.calvenor.ZelkTest">
+    <method name="Windows"><arg type="s" direction="out"/></method>
+    <method name="Getenv">
+      <arg type="s" direction="in"/><arg type="s" direction="out"/>
+    </method>
+    <method name="Activate">
+      <arg type="i" direction="in"/><arg type="b" direction="out"/>
+    </method>
+    <method name="WarpPointer">
+      <arg type="i" direction="in"/><arg type="i" direction="in"/>
+    </method>
+  </interface>
+</node>`;
+
+class Probe {
+    Windows() {
+        const tracker = Shell.WindowTracker.get_default();
+        return JSON.stringify(global.get_window_actors().map((actor, stack) => {
+            const w = actor.meta_window;
+            const frame = w.get_frame_rect();
+            const buffer = w.get_buffer_rect();
+            const app = tracker.get_window_app(w);
+            return {
+                pid: w.get_pid(),
+                title: w.get_title(),
+                wmClass: w.get_wm_class(),
+                x11: w.get_client_type() === 1,
+                app: app ? app.get_id() : null,
+                appName: app ? app.get_name() : null,
+                decorated: w.decorated,
+                canMaximize: w.can_maximize(),
+                canMinimize: w.can_minimize(),
+                resizeable: w.resizeable,
+                maximized: w.get_maximized(),
+                focused: w.has_focus(),
+                type: w.get_window_type(),
+                stack,
+                transientFor: w.get_transient_for() ? w.get_transient_for().get_title() : null,
+                frame: [frame.x, frame.y, frame.width, frame.height],
+                buffer: [buffer.x, buffer.y, buffer.width, buffer.height],
+            };
+        }));
+    }
+
+    Activate(pid) {
+        const actor = global.get_window_actors().find(a => a.meta_window.get_pid() === pid);
+        if (!actor)
+            return false;
+        actor.meta_window.activate(global.get_current_time());
+        return true;
+    }
+
+    Getenv(name) {
+        return GLib.getenv(name) || '';
+    }
+
+    WarpPointer(x, y) {
+        Clutter.get_default_backend().get_default_seat().warp_pointer(x, y);
+    }
+}
+
+class Extension {
+    enable() {
+        // The shell starts in its overview; the stage wants the desktop, as after a first click.
+        if (Main.layoutManager._startingUp)
+            this._startup = Main.layoutManager.connect('startup-complete', () => Main.overview.hide());
+        else
+            Main.overview.hide();
+        this._probe = new Probe();
+        this._object = Gio.DBusExportedObject.wrapJSObject(PROBE_XML, this._probe);
+        this._object.export(Gio.DBus.session, '/example/calvenor/ZelkTest');
+        this._name = Gio.bus_own_name_on_connection(Gio.DBus.session, 'example.calvenor.ZelkTest',
+            Gio.BusNameOwnerFlags.NONE, null, null);
+    }
+
+    disable() {
+        if (this._startup)
+            Main.layoutManager.disconnect(this._startup);
+        Gio.bus_unown_name(this._name);
+        this._object.unexport();
+    }
+}
+
+function init() {
+    return new Extension();
+}
