@@ -45,7 +45,7 @@ SCREEN_READER_PACKAGES=(xvfb xdotool dbus libglib2.0-bin at-spi2-core python3-gi
 # What building Zelk for Windows and testing it under Wine adds.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-utils googletest nsis zip fonts-wqy-microhei
                   wine wine64 fonts-wine xvfb xauth xdotool openbox xclip imagemagick
-                  tesseract-ocr tesseract-ocr-eng python3)
+                  tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu python3)
 # What building and checking the Debian package adds.
 PACKAGE_PACKAGES=(dpkg-dev lintian file diffoscope-minimal)
 # What running the program on real desktops, headless, adds: GNOME Shell and sway with Xwayland,

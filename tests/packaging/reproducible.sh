@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the packages of the current commit twice, from two clones in different folders one
-# after the other, the second under another time zone, locale and umask, and fails unless each
-# package is the same to the bit in both. diffoscope shows what differs.
+# after the other, the second in a longer folder, a year and more later, in another time zone,
+# locale and umask, with more parallel jobs; fails unless each package is the same to the bit in
+# both. diffoscope shows what differs.
 # Usage: reproducible.sh deb      the Debian package
 #        reproducible.sh windows  zelk.exe, its zip and its installer
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/packages.sh
 case ${1:-} in
 deb) build_command=(bash scripts/package.sh --deb-only)
      artefacts=("build/release/zelk_*.deb") ;;
@@ -14,13 +16,20 @@ windows) build_command=(bash scripts/windows.sh --packages-only)
                     "build/windows/zelk-*-windows-x64-setup.exe") ;;
 *) echo "usage: $0 deb|windows" >&2; exit 2 ;;
 esac
+ensure_packages locales faketime git diffoscope-minimal
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The second build's locale: German, made if the machine does not have it yet.
+# The second build's locale, German: made here if the machine does not have it. A build that
+# silently fell back to C would prove nothing about the locale.
 other_locale=de_DE.UTF-8
 if ! locale -a | grep -qix 'de_DE.utf8'; then
-    localedef -i de_DE -f UTF-8 "$other_locale" 2>/dev/null || other_locale=C.UTF-8
+    localedef -i de_DE -c -f UTF-8 "$other_locale" \
+        || { echo "could not make the locale $other_locale" >&2; exit 1; }
+fi
+if [ "$(LC_ALL=$other_locale locale charmap 2>&1)" != UTF-8 ]; then
+    echo "the locale $other_locale does not work here: $(LC_ALL=$other_locale locale charmap 2>&1)" >&2
+    exit 1
 fi
 
 # Both from the commit checked out now, whatever is committed meanwhile.
@@ -29,22 +38,25 @@ build() {
     local copy=$1
     git clone -q --no-hardlinks . "$work/$copy"
     git -C "$work/$copy" checkout -q "$commit"
-    (cd "$work/$copy" && "${build_command[@]}" >"$work/$copy.log" 2>&1) \
-        || { tail -n 40 "$work/$copy.log" >&2; exit 1; }
+    (cd "$work/$copy" && "${build_command[@]}" >"$work/build.log" 2>&1) \
+        || { tail -n 40 "$work/build.log" >&2; exit 1; }
 }
-(export TZ=UTC LC_ALL=C.UTF-8 && umask 022 && build first)
-(export TZ=Pacific/Kiritimati LC_ALL=$other_locale && umask 077 && build second-copy)
-echo "second build: TZ=Pacific/Kiritimati LC_ALL=$other_locale umask 077"
+(export TZ=UTC LC_ALL=C.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=2 && umask 022 && build first)
+second="second/a/longer/folder"
+(export TZ=Pacific/Kiritimati LC_ALL=$other_locale CMAKE_BUILD_PARALLEL_LEVEL=3 \
+        FAKETIME=+400d LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
+        && umask 077 && build "$second")
+echo "second build: in a longer folder, 400 days later, TZ=Pacific/Kiritimati" \
+     "LC_ALL=$other_locale, umask 077, 3 jobs"
 
 status=0
 for artefact in "${artefacts[@]}"; do
     first=$(ls "$work"/first/$artefact)
-    second=$(ls "$work"/second-copy/$artefact)
-    sha256sum "$first" "$second" | sed "s#$work/##"
-    if ! cmp -s "$first" "$second"; then
+    other=$(ls "$work/$second"/$artefact)
+    sha256sum "$first" "$other" | sed "s#$work/##"
+    if ! cmp -s "$first" "$other"; then
         echo "$(basename "$first"): the two builds of ${commit:0:7} differ." >&2
-        command -v diffoscope >/dev/null \
-            && { diffoscope --text - "$first" "$second" | head -n 60 >&2 || true; }
+        { diffoscope --text - "$first" "$other" | head -n 60 >&2; } || true
         status=1
     fi
 done

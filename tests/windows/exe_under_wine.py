@@ -4,10 +4,11 @@
 Real key presses and mouse clicks (xdotool) go to the program's window; the fields are read back
 through the clipboard (select all, Ctrl+C), the status strip and the About window's version by
 OCR of a screenshot, the beep from Wine's trace of the system beep call, and the link from what
-Wine asks the desktop to open. Then Zelk starts again in German and shows German captions.
+Wine asks the desktop to open. Then Zelk starts again in German and shows its German captions
+and overflow line, as its translation has them; and in Hebrew, where the window is mirrored.
 Every wait is for a condition, with a limit and a message that says what was expected.
 
-Usage: exe_under_wine.py ZELK_EXE [SCREENSHOT_FOLDER]
+Usage: exe_under_wine.py ZELK_EXE VERSION_TEXT [SCREENSHOT_FOLDER]
 """
 import os
 import re
@@ -15,9 +16,17 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIELD_KEYS = {"hexadecimal": "h", "decimal": "d", "octal": "o", "binary": "b"}
+
+
+def translations(language):
+    """The program's texts in the language, by their English, as its translation file has them."""
+    path = os.path.join(HERE, "..", "..", "translations", f"zelk_{language}.ts")
+    return {message.findtext("source"): message.findtext("translation")
+            for message in ElementTree.parse(path).getroot().iter("message")}
 
 
 class Failure(Exception):
@@ -109,21 +118,29 @@ class Zelk:
         self.keys(f"alt+{FIELD_KEYS[field]}", "ctrl+a")
         self.type(text)
 
-    def ocr(self, window, crop=None, psm="6"):
-        """The text of a window, or of a part of it (WxH+X+Y), read by OCR from a screenshot."""
+    def ocr_lines(self, window, crop=None, psm="6", language="eng"):
+        """The lines of a window, or of a part of it (WxH+X+Y), read by OCR from a screenshot."""
         shot = os.path.join(self.folder, "ocr.png")
         run("import", "-window", window, shot)
         if crop:
             run("convert", shot, "-crop", crop, "+repage", shot)
         run("convert", shot, "-resize", "400%", "-colorspace", "Gray", shot)
-        return " ".join(run("tesseract", shot, "-", "--psm", psm).split())
+        lines = run("tesseract", shot, "-", "--psm", psm, "-l", language).splitlines()
+        return [" ".join(line.split()) for line in lines if line.strip()]
 
-    def strip_text(self):
+    def ocr(self, window, crop=None, psm="6", language="eng"):
+        return " ".join(self.ocr_lines(window, crop, psm, language))
+
+    def strip_text(self, language="eng"):
         """What the status strip along the window's bottom shows, clear of its sunken edge."""
         shot = os.path.join(self.folder, "window.png")
         run("import", "-window", self.window, shot)
         height = int(run("identify", "-format", "%h", shot))
-        return self.ocr(self.window, f"306x15+3+{height - 16}", psm="7")
+        return self.ocr(self.window, f"306x15+3+{height - 16}", psm="7", language=language)
+
+    def reads_ce_at_left(self):
+        """Whether the CE button is at the window's left, below the menu bar."""
+        return self.ocr(self.window, "52x30+4+24", psm="7") == "CE"
 
     def strip_shows(self, line):
         return self.strip_text() == line
@@ -140,7 +157,8 @@ OVERFLOW = "OVERFLOW - Press CE to continue"
 
 def main():
     exe = os.path.abspath(sys.argv[1])
-    shots = sys.argv[2] if len(sys.argv) > 2 else None
+    version_text = sys.argv[2]
+    shots = sys.argv[3] if len(sys.argv) > 3 else None
     failures = []
 
     def check(what, actual, expected):
@@ -200,7 +218,111 @@ def main():
         about = wait_for(lambda: zelk.find_window("^About Zelk$"), "the About window", 20)
         # The version's line, right of the notice, a little above the link's: its caption and
         # the version beside it (OCR may take a stroke of the V for a stray character).
-        version = re.compile(r"Current\W+\S{0,2}ersion\W+1\.01")
+        version = re.compile(r"Current\W+\S{0,2}ersion\W+" + re.escape(version_text) + r"$")
+
+        def version_line():
+            shot = os.path.join(folder, "about.png")
+            run("import", "-window", about, shot)
+            height = int(run("identify", "-format", "%h", shot))
+            return zelk.ocr(about, f"200x40+152+{height - 135}")
+        wait_until("the About window's version line", lambda: version.search(version_line()),
+                   version_line)
+        zelk.keys("Tab", "Tab", "Return")  # banner, notice, the link
+        wait_for(lambda: os.path.exists(zelk.opened), "the link to ask for the maker's site", 20)
+        with open(zelk.opened) as asked:
+            check("what the link asks to open", asked.read().split(), ["https://calvenor.example/"])
+        # Wine's hand-over to the desktop may take the focus; a user clicks back into About.
+        run("xdotool", "windowactivate", "--sync", about)
+        zelk.keys("Tab", "Return")  # from the link to OK
+        wait_for(lambda: not zelk.find_window("^About Zelk$"), "OK to close the About window", 20)
+
+        zelk.keys("alt+m", "x")
+        wait_for(lambda: zelk.process.poll() is not None, "Exit to end the program", 20)
+        check("zelk.exe's exit status after Exit", zelk.process.returncode, 0)
+        check("windows left after Exit", zelk.find_window("Zelk"), None)
+
+        # In German: the captions and the overflow line, line by line as the translation has
+        # them.
+        german = translations("de")
+        zelk = Zelk(exe, folder, "de_DE.UTF-8")
+        if shots:
+            run("import", "-window", zelk.window, os.path.join(shots, "zelk-de.png"))
+        captions = zelk.ocr_lines(zelk.window, "80x100+0+20", language="deu")
+        check("German captions", captions,
+              [german[english].replace("&", "") for english in
+               ("&Hexadecimal:", "&Decimal:", "&Octadecimal:", "&Binary:")])
+        check("CE on the right in German", zelk.reads_ce_at_left(), False)
+        zelk.enter("decimal", "3000000000")
+        overflow = german["OVERFLOW - Press CE to continue"]
+        wait_until("the German overflow line", lambda: zelk.strip_text("deu") == overflow,
+                   lambda: zelk.strip_text("deu"))
+        if shots:
+            run("import", "-window", zelk.window, os.path.join(shots, "zelk-de-overflow.png"))
+        zelk.keys("alt+F4")
+        wait_for(lambda: zelk.process.poll() is not None, "the German window to close", 20)
+        check("zelk.exe's exit status after closing", zelk.process.returncode, 0)
+
+        # In Hebrew the window is mirrored, CE on the left, and the numbers are as ever.
+        zelk = Zelk(exe, folder, "he_IL.UTF-8")
+        check("CE on the left in Hebrew", zelk.reads_ce_at_left(), True)
+        zelk.enter("decimal", "255")
+        check("typing 255 in Hebrew", zelk.read("hexadecimal"), "FF")
+        if shots:
+            run("import", "-window", zelk.window, os.path.join(shots, "zelk-he.png"))
+            zelk.keys("alt+m", "a")
+            about = wait_for(lambda: zelk.find_window(".+"), "the About window", 20)
+            time.sleep(1)
+            run("import", "-window", "root", os.path.join(shots, "zelk-he-about.png"))
+            zelk.keys("Escape")
+        zelk.process.kill()
+    except Failure as failure:
+            raise Failure(f"{failure}; read: {reading()!r}")
+
+    openbox = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    folder = tempfile.mkdtemp(prefix="zelk-wine-")
+    zelk = None
+    try:
+        zelk = Zelk(exe, folder)
+        check("the fields at start", zelk.fields(),
+              {"hexadecimal": "0", "decimal": "0", "octal": "0", "binary": "0"})
+        beeps = zelk.beeps()
+        for field, text, expected in [
+                ("decimal", "255", {"hexadecimal": "FF", "octal": "377", "binary": "11111111"}),
+                ("hexadecimal", "7fffffff", {"decimal": "2147483647", "octal": "17777777777",
+                                             "binary": "1" * 31}),
+                ("octal", "17", {"hexadecimal": "F", "decimal": "15", "binary": "1111"}),
+                ("binary", "101", {"hexadecimal": "5", "decimal": "5", "octal": "5"})]:
+            zelk.enter(field, text)
+            seen = zelk.fields()
+            check(f"typing {text} into the {field} field", {k: seen[k] for k in expected}, expected)
+        check("beeps while typing digits each field takes", zelk.beeps() - beeps, 0)
+        check("the strip before an overflow", zelk.strip_text(), "")
+
+        zelk.enter("decimal", "3000000000")
+        wait_until("the overflow line in the status strip", lambda: zelk.strip_shows(OVERFLOW),
+                   zelk.strip_text)
+        check("the overflow line after 3000000000", zelk.strip_text(), OVERFLOW)
+        beeps = zelk.beeps()
+        zelk.type("5")
+        wait_for(lambda: zelk.beeps() > beeps, "the system beep for a key typed while locked", 10)
+        check("the fields after a key typed while locked", zelk.fields(),
+              {"hexadecimal": "0", "decimal": "0", "octal": "0", "binary": "0"})
+        check("the overflow line after the reset", zelk.strip_text(), OVERFLOW)
+        zelk.click(284, 34)  # CE, below the menu bar
+        wait_until("CE to clear the status strip", zelk.strip_empty, zelk.strip_text)
+        zelk.enter("binary", "1" + "0" * 32)
+        wait_until("the overflow line again", lambda: zelk.strip_shows(OVERFLOW), zelk.strip_text)
+        zelk.keys("Escape")
+        wait_until("Escape to clear the status strip", zelk.strip_empty, zelk.strip_text)
+        zelk.enter("decimal", "42")
+        check("typing after Escape", zelk.read("hexadecimal"), "2A")
+
+        zelk.keys("alt+m", "a")
+        about = wait_for(lambda: zelk.find_window("^About Zelk$"), "the About window", 20)
+        # The version's line, right of the notice, a little above the link's: its caption and
+        # the version beside it (OCR may take a stroke of the V for a stray character).
+        version = re.compile(r"Current\W+\S{0,2}ersion\W+" + re.escape(version_text) + r"$")
 
         def version_line():
             shot = os.path.join(folder, "about.png")
