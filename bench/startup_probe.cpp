@@ -1,8 +1,9 @@
 // Starts one window the way the program starts, and when the window has been painted for the
 // first time prints the moment (CLOCK_MONOTONIC, nanoseconds) and the peak resident memory.
 // Built twice: with PROBE_ZELK the real converter window, without it a bare window with the
-// same controls. Given "--about", the Zelk probe then opens the About window once and prints
-// how long that took to its first paint.
+// same controls. Both start in the user's language (LANGUAGE), with the same translations and
+// the same dialog font, so that only what the converter adds is measured. Given "--about", the
+// Zelk probe then opens the About window once and prints how long that took to its first paint.
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -21,10 +22,12 @@
 #include <ctime>
 #include <functional>
 
+#include "translations/translations.h"
+#include "ui/dialogfont.h"
+
 #ifdef PROBE_ZELK
 #include "accessibility/accessibility.h"
 #include "converter/form1.h"
-#include "ui/dialogfont.h"
 #endif
 
 namespace {
@@ -80,6 +83,12 @@ private:
 };
 
 #ifndef PROBE_ZELK
+// The converter's texts, in the language installed.
+QString text(const char *english)
+{
+    return QCoreApplication::translate("zelk::Form1", english);
+}
+
 // The same controls as the converter, with the same texts, built the plainest way Qt allows.
 class BareWindow : public QMainWindow
 {
@@ -92,7 +101,7 @@ public:
         setCentralWidget(client);
         const char *captions[] = {"&Hexadecimal:", "&Decimal:", "&Octadecimal:", "&Binary:"};
         for (int row = 0; row < 4; ++row) {
-            auto *label = new QLabel(QString::fromLatin1(captions[row]), client);
+            auto *label = new QLabel(text(captions[row]), client);
             label->setGeometry(8, 8 + 24 * row, 65, 17);
             auto *edit = new QLineEdit(QStringLiteral("0"), client);
             edit->setGeometry(80, 8 + 24 * row, 177, 19);
@@ -100,10 +109,10 @@ public:
         }
         auto *button = new QPushButton(QStringLiteral("&CE"), client);
         button->setGeometry(264, 8, 41, 25);
-        QMenu *menu = menuBar()->addMenu(QStringLiteral("&Menu"));
-        menu->addAction(QStringLiteral("&About Zelk"));
+        QMenu *menu = menuBar()->addMenu(text("&Menu"));
+        menu->addAction(text("&About Zelk"));
         menu->addSeparator();
-        menu->addAction(QStringLiteral("E&xit Zelk"), this, &QWidget::close);
+        menu->addAction(text("E&xit Zelk"), this, &QWidget::close);
     }
 };
 #endif
@@ -126,11 +135,12 @@ int main(int argc, char *argv[])
                              QApplication::quit();
                      });
 
+    // As the program's main() does: the user's language and the dialog font.
+    zelk::installTranslations();
+    QApplication::setFont(zelk::dialogFont());
 #ifdef PROBE_ZELK
-    // As the program's main() does.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELK_APP_ID));
     zelk::installAccessibleInterfaces();
-    QApplication::setFont(zelk::dialogFont());
     zelk::Form1 window;
     long long aboutStart = 0;
     FirstPaint aboutShown(

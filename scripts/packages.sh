@@ -38,12 +38,13 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools 
                 fonts-liberation qt6-base-private-dev libwayland-dev pkg-config)
 # What its tests add.
 TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream binutils-mingw-w64
-               valgrind fonts-wqy-microhei)
+               valgrind fonts-wqy-microhei fonts-dejavu-core)
 # What hearing the program through a screen reader (Orca, on a private headless desktop) needs.
 SCREEN_READER_PACKAGES=(xvfb xdotool dbus libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 openbox orca
                         speech-dispatcher)
 # What building Zelk for Windows and testing it under Wine adds.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-utils googletest nsis zip fonts-wqy-microhei
+                  fonts-dejavu-core
                   wine wine64 fonts-wine xvfb xauth xdotool openbox xclip imagemagick
                   tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu python3)
 # What building and checking the Debian package adds.

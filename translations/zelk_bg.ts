@@ -180,7 +180,7 @@
     <message>
         <source>Visit the Calvenor Website:</source>
         <extracomment>Caption before the link to the maker&apos;s web site.</extracomment>
-        <translation>Посетете сайта на Calvenor:</translation>
+        <translation>Уебсайт на Calvenor:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>

@@ -170,7 +170,7 @@
     <message>
         <source>Current Version:</source>
         <extracomment>Caption before the version number (as 1.01).</extracomment>
-        <translation>Tionndadh làithreach:</translation>
+        <translation>Tionndadh:</translation>
     </message>
     <message>
         <source>Visit the Calvenor Website</source>
@@ -180,7 +180,7 @@
     <message>
         <source>Visit the Calvenor Website:</source>
         <extracomment>Caption before the link to the maker&apos;s web site.</extracomment>
-        <translation>Tadhail air làrach Calvenor:</translation>
+        <translation>Làrach Calvenor:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>

@@ -180,7 +180,7 @@
     <message>
         <source>Visit the Calvenor Website:</source>
         <extracomment>Caption before the link to the maker&apos;s web site.</extracomment>
-        <translation>Apmeklējiet Calvenor vietni:</translation>
+        <translation>Calvenor vietne:</translation>
     </message>
     <message>
         <source>Mail Calvenor</source>

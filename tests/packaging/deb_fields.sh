@@ -14,7 +14,7 @@ grep -q ';' <<<"$description" && fail "the description has a stray ';': $descrip
 grep -q '^ Zelk converts a whole number' <<<"$description" \
     || fail "the long description does not start with the program: $description"
 recommends=$(dpkg-deb --field "$deb" Recommends)
-[ "$recommends" = "qt6-wayland, libcanberra-pulse, sound-theme-freedesktop" ] \
-    || fail "it recommends: $recommends (expected Qt's Wayland platform and the bell's sound)"
+[ "$recommends" = "qt6-wayland, libcanberra-pulse, sound-theme-freedesktop, fonts-dejavu-core" ] \
+    || fail "it recommends: $recommends (expected Qt's Wayland platform, the bell's sound and a font for right-to-left scripts)"
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "it does not depend on Qt Widgets"
 exit $status

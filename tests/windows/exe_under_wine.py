@@ -10,6 +10,7 @@ Every wait is for a condition, with a limit and a message that says what was exp
 
 Usage: exe_under_wine.py ZELK_EXE VERSION_TEXT [SCREENSHOT_FOLDER]
 """
+import difflib
 import os
 import re
 import subprocess
@@ -20,6 +21,22 @@ import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIELD_KEYS = {"hexadecimal": "h", "decimal": "d", "octal": "o", "binary": "b"}
+
+
+def likeness(read, expected):
+    """How alike a line read by OCR is to the line expected, from 0 to 1. At 8 points OCR takes
+    an f for a t now and then, and any dash for a hyphen; a wrong or untranslated line differs
+    in many more places."""
+    def plain(text):
+        return re.sub("[\u2013\u2014]", "-", text)
+    return difflib.SequenceMatcher(None, plain(read), plain(expected)).ratio()
+
+
+def reads_as(lines, expected, at_least=0.9):
+    """Whether OCR read each expected line, and no other, near enough: a short caption may lose
+    an umlaut ("Binar:" for "Binär:", 0.83) but not turn English ("Binary:", 0.77)."""
+    return len(lines) == len(expected) and all(
+        likeness(read, line) >= at_least for read, line in zip(lines, expected))
 
 
 def translations(language):
@@ -248,13 +265,15 @@ def main():
         if shots:
             run("import", "-window", zelk.window, os.path.join(shots, "zelk-de.png"))
         captions = zelk.ocr_lines(zelk.window, "80x100+0+20", language="deu")
-        check("German captions", captions,
-              [german[english].replace("&", "") for english in
-               ("&Hexadecimal:", "&Decimal:", "&Octadecimal:", "&Binary:")])
+        expected = [german[english].replace("&", "") for english in
+                    ("&Hexadecimal:", "&Decimal:", "&Octadecimal:", "&Binary:")]
+        print(f"German captions read: {captions!r}, expected {expected!r}")
+        check("German captions", reads_as(captions, expected, 0.8), True)
         check("CE on the right in German", zelk.reads_ce_at_left(), False)
         zelk.enter("decimal", "3000000000")
         overflow = german["OVERFLOW - Press CE to continue"]
-        wait_until("the German overflow line", lambda: zelk.strip_text("deu") == overflow,
+        wait_until("the German overflow line",
+                   lambda: reads_as([zelk.strip_text("deu")], [overflow]),
                    lambda: zelk.strip_text("deu"))
         if shots:
             run("import", "-window", zelk.window, os.path.join(shots, "zelk-de-overflow.png"))

@@ -4,11 +4,14 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No prompts to install Wine's .NET or browser engine: Zelk needs neither.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
-# Makes a Wine prefix at $WINEPREFIX unless there is one, with Windows' dialog font Tahoma
-# installed as Windows has it, and a font for Chinese, Japanese and Korean (Debian keeps Wine's copy outside the prefix, where programs do
-# not find it). Wine has no Microsoft Sans Serif, so Zelk shows Tahoma here.
+# Makes a Wine prefix at $WINEPREFIX unless there is one made with the same fonts: Windows'
+# dialog font Tahoma installed as Windows has it (Debian keeps Wine's copy outside the prefix,
+# where programs do not find it), a font for Chinese, Japanese and Korean, and one for Hebrew,
+# which Windows' Tahoma has and Wine's lacks. Wine has no Microsoft Sans Serif, so Zelk shows
+# Tahoma here.
 prepare_wine_prefix() {
-    [ -f "$WINEPREFIX/.zelk-ready" ] && return 0
+    local made_with="tahoma wqy-microhei dejavu-sans"
+    [ "$(cat "$WINEPREFIX/.zelk-ready" 2>/dev/null)" = "$made_with" ] && return 0
     mkdir -p "$(dirname "$WINEPREFIX")"
     wineboot --init </dev/null >/dev/null 2>&1
     local fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
@@ -30,9 +33,13 @@ prepare_wine_prefix() {
         wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$name" \
             /d 'WenQuanYi Micro Hei' /f </dev/null >/dev/null 2>&1
     done
+    # Hebrew: Windows draws it from Tahoma; here from DejaVu Sans, found as a fallback font.
+    cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine reg add "$fonts" /v "DejaVu Sans (TrueType)" /d DejaVuSans.ttf /f \
+        </dev/null >/dev/null 2>&1
     # Fonts are read when Wine starts.
     wineserver -k 2>/dev/null || true
-    touch "$WINEPREFIX/.zelk-ready"
+    echo "$made_with" >"$WINEPREFIX/.zelk-ready"
 }
 
 # Ends the Wine session of $WINEPREFIX: its programs and services belong to the display they
