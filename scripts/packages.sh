@@ -46,7 +46,7 @@ SCREEN_READER_PACKAGES=(xvfb xdotool dbus libglib2.0-bin at-spi2-core python3-gi
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-utils googletest nsis zip fonts-wqy-microhei
                   fonts-dejavu-core
                   wine wine64 fonts-wine xvfb xauth xdotool openbox xclip imagemagick
-                  tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu python3)
+                  tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu python3 locales)
 # What building and checking the Debian package adds.
 PACKAGE_PACKAGES=(dpkg-dev lintian file diffoscope-minimal)
 # What running the program on real desktops, headless, adds: GNOME Shell and sway with Xwayland,

@@ -39,6 +39,18 @@ def reads_as(lines, expected, at_least=0.9):
         likeness(read, line) >= at_least for read, line in zip(lines, expected))
 
 
+def ensure_locale(name):
+    """Wine takes the user's language and its code page from the locale: it must exist."""
+    have = run("locale", "-a").split()
+    if name.lower().replace("utf-8", "utf8") in [entry.lower() for entry in have]:
+        return
+    language, _, charset = name.partition(".")
+    done = subprocess.run(["localedef", "-i", language, "-c", "-f", charset, name],
+                          capture_output=True, text=True)
+    if done.returncode not in (0, 1):  # 1: made, with warnings
+        raise Failure(f"could not make the locale {name}: {done.stderr.strip()}")
+
+
 def translations(language):
     """The program's texts in the language, by their English, as its translation file has them."""
     path = os.path.join(HERE, "..", "..", "translations", f"zelk_{language}.ts")
@@ -261,6 +273,7 @@ def main():
         # In German: the captions and the overflow line, line by line as the translation has
         # them.
         german = translations("de")
+        ensure_locale("de_DE.UTF-8")
         zelk = Zelk(exe, folder, "de_DE.UTF-8")
         if shots:
             run("import", "-window", zelk.window, os.path.join(shots, "zelk-de.png"))
@@ -282,6 +295,7 @@ def main():
         check("zelk.exe's exit status after closing", zelk.process.returncode, 0)
 
         # In Hebrew the window is mirrored, CE on the left, and the numbers are as ever.
+        ensure_locale("he_IL.UTF-8")
         zelk = Zelk(exe, folder, "he_IL.UTF-8")
         check("CE on the left in Hebrew", zelk.reads_ce_at_left(), True)
         zelk.enter("decimal", "255")
@@ -289,99 +303,12 @@ def main():
         if shots:
             run("import", "-window", zelk.window, os.path.join(shots, "zelk-he.png"))
             zelk.keys("alt+m", "a")
-            about = wait_for(lambda: zelk.find_window(".+"), "the About window", 20)
+            wait_for(lambda: zelk.find_window("Zelk.+|.+Zelk"), "the About window", 20)
             time.sleep(1)
             run("import", "-window", "root", os.path.join(shots, "zelk-he-about.png"))
-            zelk.keys("Escape")
-        zelk.process.kill()
-    except Failure as failure:
-            raise Failure(f"{failure}; read: {reading()!r}")
-
-    openbox = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    folder = tempfile.mkdtemp(prefix="zelk-wine-")
-    zelk = None
-    try:
-        zelk = Zelk(exe, folder)
-        check("the fields at start", zelk.fields(),
-              {"hexadecimal": "0", "decimal": "0", "octal": "0", "binary": "0"})
-        beeps = zelk.beeps()
-        for field, text, expected in [
-                ("decimal", "255", {"hexadecimal": "FF", "octal": "377", "binary": "11111111"}),
-                ("hexadecimal", "7fffffff", {"decimal": "2147483647", "octal": "17777777777",
-                                             "binary": "1" * 31}),
-                ("octal", "17", {"hexadecimal": "F", "decimal": "15", "binary": "1111"}),
-                ("binary", "101", {"hexadecimal": "5", "decimal": "5", "octal": "5"})]:
-            zelk.enter(field, text)
-            seen = zelk.fields()
-            check(f"typing {text} into the {field} field", {k: seen[k] for k in expected}, expected)
-        check("beeps while typing digits each field takes", zelk.beeps() - beeps, 0)
-        check("the strip before an overflow", zelk.strip_text(), "")
-
-        zelk.enter("decimal", "3000000000")
-        wait_until("the overflow line in the status strip", lambda: zelk.strip_shows(OVERFLOW),
-                   zelk.strip_text)
-        check("the overflow line after 3000000000", zelk.strip_text(), OVERFLOW)
-        beeps = zelk.beeps()
-        zelk.type("5")
-        wait_for(lambda: zelk.beeps() > beeps, "the system beep for a key typed while locked", 10)
-        check("the fields after a key typed while locked", zelk.fields(),
-              {"hexadecimal": "0", "decimal": "0", "octal": "0", "binary": "0"})
-        check("the overflow line after the reset", zelk.strip_text(), OVERFLOW)
-        zelk.click(284, 34)  # CE, below the menu bar
-        wait_until("CE to clear the status strip", zelk.strip_empty, zelk.strip_text)
-        zelk.enter("binary", "1" + "0" * 32)
-        wait_until("the overflow line again", lambda: zelk.strip_shows(OVERFLOW), zelk.strip_text)
-        zelk.keys("Escape")
-        wait_until("Escape to clear the status strip", zelk.strip_empty, zelk.strip_text)
-        zelk.enter("decimal", "42")
-        check("typing after Escape", zelk.read("hexadecimal"), "2A")
-
-        zelk.keys("alt+m", "a")
-        about = wait_for(lambda: zelk.find_window("^About Zelk$"), "the About window", 20)
-        # The version's line, right of the notice, a little above the link's: its caption and
-        # the version beside it (OCR may take a stroke of the V for a stray character).
-        version = re.compile(r"Current\W+\S{0,2}ersion\W+" + re.escape(version_text) + r"$")
-
-        def version_line():
-            shot = os.path.join(folder, "about.png")
-            run("import", "-window", about, shot)
-            height = int(run("identify", "-format", "%h", shot))
-            return zelk.ocr(about, f"200x40+152+{height - 135}")
-        wait_until("the About window's version line", lambda: version.search(version_line()),
-                   version_line)
-        zelk.keys("Tab", "Tab", "Return")  # banner, notice, the link
-        wait_for(lambda: os.path.exists(zelk.opened), "the link to ask for the maker's site", 20)
-        with open(zelk.opened) as asked:
-            check("what the link asks to open", asked.read().split(), ["https://calvenor.example/"])
-        # Wine's hand-over to the desktop may take the focus; a user clicks back into About.
-        run("xdotool", "windowactivate", "--sync", about)
-        zelk.keys("Tab", "Return")  # from the link to OK
-        wait_for(lambda: not zelk.find_window("^About Zelk$"), "OK to close the About window", 20)
-
-        zelk.keys("alt+m", "x")
-        wait_for(lambda: zelk.process.poll() is not None, "Exit to end the program", 20)
-        check("zelk.exe's exit status after Exit", zelk.process.returncode, 0)
-        check("windows left after Exit", zelk.find_window("Zelk"), None)
-
-        # In German: the captions, the menu and the overflow line.
-        zelk = Zelk(exe, folder, "de_DE.UTF-8")
-        if shots:
-            run("import", "-window", zelk.window, os.path.join(shots, "zelk-de.png"))
-        # The captions, left of the fields.
-        captions = zelk.ocr(zelk.window, "80x100+0+20")
-        print(f"German captions read: {captions!r}")
-        check("German captions", all(word in captions for word in
-                                     ("Hexadezimal", "Dezimal", "Oktal", "Bin")), True)
-        zelk.enter("decimal", "3000000000")
-        # The line is "ÜBERLAUF - Zum Fortfahren CE drücken"; OCR reads the capitals surely.
-        wait_until("the German overflow line", lambda: "BERLAUF - Zum" in zelk.strip_text(),
-                   zelk.strip_text)
-        if shots:
-            run("import", "-window", zelk.window, os.path.join(shots, "zelk-de-overflow.png"))
+            zelk.keys("Return")
         zelk.keys("alt+F4")
-        wait_for(lambda: zelk.process.poll() is not None, "the German window to close", 20)
-        check("zelk.exe's exit status after closing", zelk.process.returncode, 0)
+        wait_for(lambda: zelk.process.poll() is not None, "the Hebrew window to close", 20)
     except Failure as failure:
         failures.append(str(failure))
         print(f"FAILED: {failure}")
