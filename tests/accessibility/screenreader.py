@@ -130,7 +130,8 @@ class Desktop:
             return []
 
     def settle(self, quiet=2.0, seconds=20):
-        """Waits until Orca has said nothing new for `quiet` seconds."""
+        """Waits until Orca has said nothing new for `quiet` seconds; False if it still spoke
+        after `seconds`."""
         deadline = time.monotonic() + seconds
         size, since = -1, time.monotonic()
         while time.monotonic() < deadline:
@@ -138,8 +139,9 @@ class Desktop:
             if now != size:
                 size, since = now, time.monotonic()
             elif time.monotonic() - since >= quiet:
-                return
+                return True
             time.sleep(0.1)
+        return False
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *arguments], env=self.env, check=True)
@@ -164,10 +166,16 @@ class Listener:
         self.verbose = verbose
         self.failures = []
 
+    def settle(self, after, quiet=2.0, seconds=20):
+        """Waits for Orca to fall quiet; a failure, naming what came before, if it never does:
+        what it says after that would be read as the next step's."""
+        if not self.desktop.settle(quiet, seconds):
+            self.failures.append(f"Orca never fell quiet within {seconds} s after {after}")
+
     def step(self, name, action, expected=(), unexpected=()):
         before = len(self.desktop.utterances())
         action()
-        self.desktop.settle()
+        self.settle(name)
         said = self.desktop.utterances()[before:]
         heard = " | ".join(said)
         print(f"{name}: {heard}")
@@ -297,7 +305,7 @@ def listen_to(binary, language, verbose):
             expected=[overflow])
         # Only the key may bring the line again: a late repeat of the overflow's own must not
         # count, so Orca is first left to finish, and the line must be heard anew after the key.
-        desktop.settle(quiet=3.0)
+        listen.settle("the overflow", quiet=3.0)
         listen.step("a key while locked", lambda: desktop.press("5"), expected=[overflow])
         listen.step("Escape", lambda: desktop.press("Escape"), expected=[said_in["cleared"]])
         if language != "en":
