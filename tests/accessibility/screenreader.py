@@ -7,6 +7,9 @@ speech recorded from its debug log, and Zelk on it; drives the program with real
 
 Usage: screenreader.py ZELK_BINARY VERSION_TEXT [--verbose]
 (VERSION_TEXT: the version as the About window shows it; the build passes it.)
+
+What Zelk should say in each language is read from its translation files (translations/), so the
+test listens for the words the program shows.
 """
 import os
 import re
@@ -16,6 +19,10 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
+
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                            "translations")
 
 ORCA_WRAPPER = r'''
 import runpy, sys
@@ -107,7 +114,8 @@ class Desktop:
     @staticmethod
     def free_display():
         number = 70
-        while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+        while (os.path.exists(f"/tmp/.X11-unix/X{number}")
+               or os.path.exists(f"/tmp/.X{number}-lock")):
             number += 1
         return f":{number}"
 
@@ -221,20 +229,72 @@ Atspi.EditableText.set_text_contents(fields[source], text)
 print(Atspi.Text.get_text(fields[target], 0, -1))
 '''
 
-# What Zelk shows and says, in English and in German.
-LANGUAGES = {
-    "en": dict(hexadecimal="Hexadecimal", decimal_key="d", octal="Octadecimal",
-               overflow="OVERFLOW - Press CE to continue", cleared="Cleared",
-               menu_key="m", about_key="a", about="About Zelk", version="Current Version: {version}",
-               notice=["Notice", "check the numbers that matter to you"]),
-    "de": dict(hexadecimal="Hexadezimal", decimal_key="d", octal="Oktal",
-               overflow="ÜBERLAUF - Zum Fortfahren CE drücken", cleared="Gelöscht"),
-}
+# The languages Zelk is heard in, each on a desktop of its own.
+LANGUAGES = ("en", "de")
 
 
-def listen_to(binary, language, verbose):
+class Translation:
+    """Zelk's texts in one language, as its translation file translations/zelk_LANGUAGE.ts has
+    them: called with an English text (and the class that translates it), returns the text the
+    program shows in its place."""
+
+    def __init__(self, language):
+        self.name = f"zelk_{language}.ts"
+        self.texts = self.read(os.path.join(TRANSLATIONS, self.name))
+        # English is the language of the sources: its file translates nothing and the program
+        # shows the source, as long as the program still has it. lupdate writes every source it
+        # finds into each of the other files.
+        self.sources = set()
+        if language == "en":
+            for name in os.listdir(TRANSLATIONS):
+                if name.endswith(".ts") and name != self.name:
+                    self.sources |= set(self.read(os.path.join(TRANSLATIONS, name)))
+
+    @staticmethod
+    def read(path):
+        texts = {}
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            for message in context.iter("message"):
+                source = message.findtext("source")
+                translation = message.find("translation")
+                if translation is not None and translation.get("type") in ("vanished",
+                                                                            "obsolete"):
+                    continue  # lrelease leaves these out
+                text = translation.text if translation is not None else None
+                # An empty translation shows the source.
+                texts[(context.findtext("name"), source)] = text or source
+        return texts
+
+    def __call__(self, source, context="zelk::Form1"):
+        key = (context, source)
+        if key in self.texts:
+            return self.texts[key]
+        if key in self.sources:
+            return source
+        raise AssertionError(f"{self.name} has no {source!r} of {context}: the program no "
+                             "longer shows it, or it is not translated")
+
+    def access_key(self, caption, context="zelk::Form1"):
+        """The letter after the & of a caption, as typed with Alt."""
+        found = re.search(r"&([^&])", self(caption, context))
+        if not found:
+            raise AssertionError(f"{self.name}: {caption!r} has no access key")
+        return found.group(1).lower()
+
+
+def listen_to(binary, language, version, verbose):
     """One session on a fresh desktop; returns what was not heard, and the restarts needed."""
-    said_in = LANGUAGES[language]
+    tr = Translation(language)
+    hexadecimal, decimal, octal = tr("Hexadecimal"), tr("Decimal"), tr("Octadecimal")
+    decimal_key = tr.access_key("&Decimal:")
+    overflow, cleared = tr("OVERFLOW - Press CE to continue"), tr("Cleared")
+    about = "zelk::Form2"
+    menu_key, about_key = tr.access_key("&Menu"), tr.access_key("&About Zelk")
+    about_window = [tr("About Zelk", about), tr("Calvenor Zelk number converter", about),
+                    f"{tr('Current Version:', about)} {version}"]
+    notice = [tr("Notice", about),
+              tr("Zelk is free to use and to pass on, unchanged, to anyone. It comes with no "
+                 "warranty of any kind: check the numbers that matter to you.", about)]
     restarts = []
     with Desktop() as desktop:
         listen = Listener(desktop, verbose)
@@ -271,7 +331,7 @@ def listen_to(binary, language, verbose):
                 desktop.processes.append(zelk)
                 try:
                     return desktop.wait_for(
-                        lambda: said_in["hexadecimal"] in " ".join(desktop.utterances()[before:]),
+                        lambda: hexadecimal in " ".join(desktop.utterances()[before:]),
                         "Orca to speak the hexadecimal field", 20)
                 except AssertionError as silence:
                     if registered():
@@ -284,42 +344,42 @@ def listen_to(binary, language, verbose):
             raise AssertionError("Zelk never registered with the accessibility registry")
 
         def edit_over_atspi():
-            done = subprocess.run(["/usr/bin/python3", "-c", ATSPI_CLIENT, "edit", "Decimal",
-                                   "4096", "Hexadecimal"], env=desktop.env, capture_output=True,
+            done = subprocess.run(["/usr/bin/python3", "-c", ATSPI_CLIENT, "edit", decimal,
+                                   "4096", hexadecimal], env=desktop.env, capture_output=True,
                                   text=True, timeout=30)
             if done.stdout.strip() != "1000":
                 listen.failures.append("writing 4096 into Decimal over AT-SPI: Hexadecimal reads "
                                        f"{done.stdout.strip()!r} {done.stderr.strip()[-300:]}")
 
-        listen.step("starts", start, expected=[said_in["hexadecimal"]])
+        listen.step("starts", start, expected=[hexadecimal])
         listen.step("types 255 in Decimal", lambda: (
-            desktop.press(said_in["decimal_key"], "alt"),
-            desktop.xdotool("type", "--delay", "150", "255")))
-        listen.step(f"Tab to {said_in['octal']}", lambda: desktop.press("Tab"),
-                    expected=[said_in["octal"], "377"], unexpected=["37 selected"])
+            desktop.press(decimal_key, "alt"), desktop.xdotool("type", "--delay", "150", "255")))
+        listen.step(f"Tab to {octal}", lambda: desktop.press("Tab"),
+                    expected=[octal, "377"], unexpected=["37 selected"])
         listen.step("where am I", lambda: desktop.press("KP_Enter"), expected=["377"])
-        overflow = said_in["overflow"]
         listen.step("types a tenth 9 into Decimal", lambda: (
-            desktop.press(said_in["decimal_key"], "alt"), desktop.press("ctrl+a"),
+            desktop.press(decimal_key, "alt"), desktop.press("ctrl+a"),
             desktop.xdotool("type", "--delay", "150", "9999999999")),
             expected=[overflow])
         # Only the key may bring the line again: a late repeat of the overflow's own must not
         # count, so Orca is first left to finish, and the line must be heard anew after the key.
         listen.settle("the overflow", quiet=3.0)
         listen.step("a key while locked", lambda: desktop.press("5"), expected=[overflow])
-        listen.step("Escape", lambda: desktop.press("Escape"), expected=[said_in["cleared"]])
+        listen.step("Escape", lambda: desktop.press("Escape"), expected=[cleared])
         if language != "en":
             return listen.failures, restarts
 
         listen.step("types 42", lambda: desktop.xdotool("type", "--delay", "150", "42"))
-        listen.step("Alt+C, then 7 at once", lambda: (desktop.press("c", "alt"), desktop.press("7")),
-                    expected=["Cleared"])
+        # CE, the button's name, is the same in every language.
+        listen.step("Alt+C, then 7 at once",
+                    lambda: (desktop.press("c", "alt"), desktop.press("7")), expected=[cleared])
         listen.step("where am I: 42 cleared, the 7 stayed", lambda: desktop.press("KP_Enter"),
                     expected=["07"], unexpected=["427"])
         listen.step("written over AT-SPI", edit_over_atspi)
-        listen.step("opens About", lambda: (desktop.press("m", "alt"), desktop.press("a")),
-                    expected=[said_in["about"], "Calvenor Zelk", said_in["version"]])
-        listen.step("Tab to the notice", lambda: desktop.press("Tab"), expected=said_in["notice"])
+        listen.step("opens About",
+                    lambda: (desktop.press(menu_key, "alt"), desktop.press(about_key)),
+                    expected=about_window)
+        listen.step("Tab to the notice", lambda: desktop.press("Tab"), expected=notice)
         listen.step("Tab to the link", lambda: desktop.press("Tab"),
                     expected=["calvenor.example link"])
         listen.step("Enter on the link", lambda: desktop.press("Return"))
@@ -327,25 +387,26 @@ def listen_to(binary, language, verbose):
             desktop.wait_for(lambda: os.path.exists(opened), "Enter on the link to open it", 10)
             with open(opened) as asked:
                 if asked.read().split() != ["https://calvenor.example/"]:
-                    listen.failures.append("Enter on the link did not open https://calvenor.example/")
+                    listen.failures.append(
+                        "Enter on the link did not open https://calvenor.example/")
         except AssertionError as failure:
             listen.failures.append(str(failure))
-        listen.step("Tab to OK and press it", lambda: (desktop.press("Tab"), desktop.press("Return")),
+        listen.step("Tab to OK and press it",
+                    lambda: (desktop.press("Tab"), desktop.press("Return")),
                     expected=["Zelk frame"])
         return listen.failures, restarts
 
 
 def main():
-    binary = os.path.abspath(sys.argv[1])
-    LANGUAGES["en"]["version"] = LANGUAGES["en"]["version"].format(version=sys.argv[2])
+    binary, version = os.path.abspath(sys.argv[1]), sys.argv[2]
     verbose = "--verbose" in sys.argv
     failures, restarts = [], []
     for language in LANGUAGES:
         print(f"== Zelk in {language}")
         try:
-            missed, retried = listen_to(binary, language, verbose)
+            missed, retried = listen_to(binary, language, version, verbose)
         except AssertionError as failure:
-            missed, retried = [f"{language}: {failure}"], []
+            missed, retried = [str(failure)], []
         failures += [f"{language}: {line}" for line in missed]
         restarts += [f"{language}: {line}" for line in retried]
 
