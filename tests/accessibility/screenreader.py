@@ -274,6 +274,10 @@ class Translation:
         raise AssertionError(f"{self.name} has no {source!r} of {context}: the program no "
                              "longer shows it, or it is not translated")
 
+    def caption(self, caption, context="zelk::Form1"):
+        """A caption as shown and read out: without the & that marks its access key."""
+        return re.sub(r"&(.)", r"\1", self(caption, context))
+
     def access_key(self, caption, context="zelk::Form1"):
         """The letter after the & of a caption, as typed with Alt."""
         found = re.search(r"&([^&])", self(caption, context))
@@ -285,7 +289,9 @@ class Translation:
 def listen_to(binary, language, version, verbose):
     """One session on a fresh desktop; returns what was not heard, and the restarts needed."""
     tr = Translation(language)
-    hexadecimal, decimal, octal = tr("Hexadecimal"), tr("Decimal"), tr("Octadecimal")
+    # Orca names a field by the caption that labels it, not by its accessible name; in
+    # English and German the two read the same.
+    hexadecimal, octal = tr.caption("&Hexadecimal:"), tr.caption("&Octadecimal:")
     decimal_key = tr.access_key("&Decimal:")
     overflow, cleared = tr("OVERFLOW - Press CE to continue"), tr("Cleared")
     about = "zelk::Form2"
@@ -344,9 +350,9 @@ def listen_to(binary, language, version, verbose):
             raise AssertionError("Zelk never registered with the accessibility registry")
 
         def edit_over_atspi():
-            done = subprocess.run(["/usr/bin/python3", "-c", ATSPI_CLIENT, "edit", decimal,
-                                   "4096", hexadecimal], env=desktop.env, capture_output=True,
-                                  text=True, timeout=30)
+            done = subprocess.run(["/usr/bin/python3", "-c", ATSPI_CLIENT, "edit",
+                                   tr("Decimal"), "4096", tr("Hexadecimal")], env=desktop.env,
+                                  capture_output=True, text=True, timeout=30)
             if done.stdout.strip() != "1000":
                 listen.failures.append("writing 4096 into Decimal over AT-SPI: Hexadecimal reads "
                                        f"{done.stdout.strip()!r} {done.stderr.strip()[-300:]}")
@@ -354,7 +360,7 @@ def listen_to(binary, language, version, verbose):
         listen.step("starts", start, expected=[hexadecimal])
         listen.step("types 255 in Decimal", lambda: (
             desktop.press(decimal_key, "alt"), desktop.xdotool("type", "--delay", "150", "255")))
-        listen.step(f"Tab to {octal}", lambda: desktop.press("Tab"),
+        listen.step(f"Tab to {tr('Octadecimal')}", lambda: desktop.press("Tab"),
                     expected=[octal, "377"], unexpected=["37 selected"])
         listen.step("where am I", lambda: desktop.press("KP_Enter"), expected=["377"])
         listen.step("types a tenth 9 into Decimal", lambda: (
