@@ -5,12 +5,20 @@ Starts a private desktop (Xvfb, a session bus, openbox, the accessibility bus), 
 speech recorded from its debug log, and Zelk on it; drives the program with real key events
 (xdotool) and checks what Orca says after each step.
 
+In a right-to-left language the whole session is in that language, Orca included, and Orca
+speaks aloud: through a speech-dispatcher of the desktop's own, with espeak-ng, into ALSA's null
+device. espeak-ng's log then shows what it was asked to say, in which voice, and how many samples
+it made of it. (The samples are not listened to: espeak-ng 1.51's Hebrew voice makes silence of
+digits, so in Hebrew the numbers Orca reads out are not heard.)
+
 Usage: screenreader.py ZELK_BINARY VERSION_TEXT [--verbose]
 (VERSION_TEXT: the version as the About window shows it; the build passes it.)
 
 What Zelk should say in each language is read from its translation files (translations/), so the
 test listens for the words the program shows.
 """
+import gettext
+import html
 import os
 import re
 import shutil
@@ -40,11 +48,81 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 # One line of Orca's log for each utterance: SPEECH OUTPUT: 'text'{voice settings}
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{[^{}]*\})?\s*$", re.MULTILINE)
 
+# What espeak-ng's output module logs (at speech-dispatcher's log level 5) as it speaks: the text
+# it is asked for, each voice it sets (a language it has no voice for leaves the voice as it
+# was), and the samples it makes of the text.
+SYNTHESIS = re.compile(r"Espeak-ng: Requested data: \|(?P<text>.*?)\| \d+ \d+$"
+                       r'|Espeak-ng: Successfully set voice to "(?P<voice>[^"]*)"'
+                       r"|Espeak-ng: pushing (?P<samples>\d+) samples",
+                       re.MULTILINE | re.DOTALL)
+
+
+class Speech:
+    """speech-dispatcher run by the test on the desktop's session (Orca is kept from starting its
+    own), speaking every utterance with espeak-ng into ALSA's null device."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.config = os.path.join(desktop.folder, "speech")
+        os.makedirs(os.path.join(self.config, "modules"))
+        self.module_log = os.path.join(self.config, "espeak-ng.log")
+        # The server's own default language is English: a Hebrew voice can only come from
+        # what Orca asks for.
+        with open(os.path.join(self.config, "speechd.conf"), "w") as conf:
+            conf.write(f'''CommunicationMethod "unix_socket"
+SocketPath "default"
+LogLevel 5
+LogDir "{self.config}"
+DefaultLanguage "en"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+''')
+        with open(os.path.join(self.config, "modules", "espeak-ng.conf"), "w") as conf:
+            # Debug: the module writes its log (at the server's level), line by line.
+            conf.write("Debug 1\nEspeakSoundIconVolume 0\nEspeakIndexing 1\n")
+
+    def start(self):
+        self.desktop.start("speech-dispatcher", "--run-single", "--timeout", "0",
+                           "--config-dir", self.config)
+        socket = os.path.join(self.desktop.folder, "speech-dispatcher", "speechd.sock")
+        self.desktop.wait_for(lambda: os.path.exists(socket), "speech-dispatcher's socket")
+
+    def syntheses(self):
+        """What espeak-ng spoke, in order: [text, the voice it was spoken in, samples made]."""
+        try:
+            with open(self.module_log, errors="replace") as log:
+                events = SYNTHESIS.finditer(log.read())
+        except FileNotFoundError:
+            return []
+        # A voice is set after the text it is for is asked; it stays until the next is set.
+        spoken, voice = [], None
+        for event in events:
+            if event["text"] is not None:
+                text = html.unescape(re.sub(r"<[^>]*>", "", event["text"]))
+                spoken.append([text, voice, 0])
+                continue
+            if event["voice"] is not None:
+                voice = event["voice"]
+            elif spoken:
+                spoken[-1][2] += int(event["samples"])
+            if spoken:
+                spoken[-1][1] = voice
+        return spoken
+
+
+def orca_catalogue(language):
+    """Orca's own words (its messages and role names) in the language Orca speaks."""
+    return gettext.translation("orca", "/usr/share/locale", languages=[language] if language
+                               else [], fallback=True)
+
 
 class Desktop:
-    """A headless desktop with Orca listening, torn down on exit."""
+    """A headless desktop with Orca listening, torn down on exit. With a locale (as he_IL.UTF-8)
+    the session is in its language, Orca included, and Orca speaks aloud."""
 
-    def __init__(self):
+    def __init__(self, locale=None):
         self.folder = tempfile.mkdtemp(prefix="zelk-orca-")
         os.chmod(self.folder, 0o700)
         self.processes = []
@@ -55,6 +133,25 @@ class Desktop:
         self.env["XDG_RUNTIME_DIR"] = self.folder
         self.env["HOME"] = self.folder
         self.log = os.path.join(self.folder, "orca.log")
+        self.locale = locale
+        self.language = locale.split("_")[0] if locale else None
+        self.speech = Speech(self) if locale else None
+        self.orca = orca_catalogue(self.language)
+
+    def use_locale(self):
+        """The session's language: Orca reads LANGUAGE for its words and LANG for the language
+        it asks the speech server for. The locale is compiled into the desktop's folder, so the
+        machine needs none of its own."""
+        locales = os.path.join(self.folder, "locale")
+        name, charset = self.locale.split(".")
+        os.mkdir(locales)
+        done = subprocess.run(["localedef", "--no-archive", "-c", "-i", name, "-f", charset,
+                               os.path.join(locales, self.locale)], capture_output=True, text=True)
+        if done.returncode != 0:
+            raise AssertionError(f"localedef could not make {self.locale}: {done.stderr.strip()}")
+        for variable in [key for key in self.env if key.startswith("LC_")]:
+            del self.env[variable]
+        self.env.update(LOCPATH=locales, LANG=self.locale, LANGUAGE=self.language)
 
     def start(self, *command, **options):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
@@ -72,6 +169,15 @@ class Desktop:
         raise AssertionError(f"gave up after {seconds} s waiting for {what}; Orca said: {said}")
 
     def __enter__(self):
+        try:
+            return self.set_up()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def set_up(self):
+        if self.locale:
+            self.use_locale()
         display = self.free_display()
         self.start("Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp")
         self.env["DISPLAY"] = display
@@ -93,9 +199,12 @@ class Desktop:
         prefs = os.path.join(self.folder, "orca-prefs")
         os.mkdir(prefs)
         self.env["SPEECHD_CMD"] = "/bin/false"  # no second speech server of Orca's own
+        if self.speech:
+            self.speech.start()
         self.start("/usr/bin/python3", "-c", ORCA_WRAPPER, "--debug-file", self.log, "-u", prefs)
-        self.wait_for(lambda: "Screen reader on" in " ".join(self.utterances()),
-                      'Orca saying "Screen reader on."', 60)
+        started = self.orca.gettext("Screen reader on.").rstrip(".")
+        self.wait_for(lambda: started in " ".join(self.utterances()),
+                      f'Orca saying "{started}"', 60)
         return self
 
     def __exit__(self, *exc):
@@ -171,6 +280,7 @@ class Listener:
 
     def __init__(self, desktop, verbose):
         self.desktop = desktop
+        self.speech = desktop.speech
         self.verbose = verbose
         self.failures = []
 
@@ -182,6 +292,7 @@ class Listener:
 
     def step(self, name, action, expected=(), unexpected=()):
         before = len(self.desktop.utterances())
+        spoken_before = len(self.speech.syntheses()) if self.speech else 0
         action()
         self.settle(name)
         said = self.desktop.utterances()[before:]
@@ -193,7 +304,32 @@ class Listener:
         for phrase in unexpected:
             if any(phrase in line for line in said):
                 self.failures.append(f"{name}: did not expect {phrase!r}; heard: {heard}")
+        if self.speech:
+            self.heard_aloud(name, expected, self.speech.syntheses()[spoken_before:])
         return said
+
+    def in_language(self, voice):
+        """Whether espeak-ng's voice (as he, or he-il) speaks the session's language."""
+        return (voice or "").split("-")[0] == self.desktop.language
+
+    def heard_aloud(self, name, expected, spoken):
+        """Each phrase Orca had to say reached espeak-ng, which made samples of it in a voice of
+        the session's language."""
+        aloud = " | ".join(f"{text} [{voice}, {samples} samples]"
+                           for text, voice, samples in spoken)
+        print(f"  espeak-ng: {aloud}")
+        for phrase in expected:
+            if not any(phrase in text and self.in_language(voice) and samples > 0
+                       for text, voice, samples in spoken):
+                self.failures.append(f"{name}: espeak-ng did not speak {phrase!r} in a "
+                                     f"{self.desktop.language} voice; it was asked for: {aloud}")
+
+    def all_aloud(self):
+        """Everything espeak-ng was asked to say in the session, from Orca's start on, was in a
+        voice of its language (what Orca cut short may have made no sound)."""
+        for text, voice, _ in self.speech.syntheses():
+            if not self.in_language(voice):
+                self.failures.append(f"espeak-ng spoke {text!r} in the voice {voice}")
 
 
 # Asks the accessibility registry, as a client of it: prints the names of the registered
@@ -229,8 +365,10 @@ Atspi.EditableText.set_text_contents(fields[source], text)
 print(Atspi.Text.get_text(fields[target], 0, -1))
 '''
 
-# The languages Zelk is heard in, each on a desktop of its own.
-LANGUAGES = ("en", "de")
+# The languages Zelk is heard in, each on a desktop of its own, with the LANG Zelk is given.
+LANGUAGES = {"en": "C.UTF-8", "de": "de_DE.UTF-8", "he": "he_IL.UTF-8"}
+# Heard aloud, in a session in the language (see Desktop): a right-to-left language.
+ALOUD = ("he",)
 
 
 class Translation:
@@ -302,11 +440,11 @@ def listen_to(binary, language, version, verbose):
               tr("Zelk is free to use and to pass on, unchanged, to anyone. It comes with no "
                  "warranty of any kind: check the numbers that matter to you.", about)]
     restarts = []
-    with Desktop() as desktop:
+    with Desktop(LANGUAGES[language] if language in ALOUD else None) as desktop:
         listen = Listener(desktop, verbose)
         env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         env["LANGUAGE"] = language
-        env["LANG"] = "de_DE.UTF-8" if language == "de" else "C.UTF-8"
+        env["LANG"] = LANGUAGES[language]
         # Qt 6.4 finds the accessibility bus through the session bus; given the address
         # directly, it never registers the program there.
         env.pop("AT_SPI_BUS_ADDRESS")
@@ -360,8 +498,9 @@ def listen_to(binary, language, version, verbose):
         listen.step("starts", start, expected=[hexadecimal])
         listen.step("types 255 in Decimal", lambda: (
             desktop.press(decimal_key, "alt"), desktop.xdotool("type", "--delay", "150", "255")))
+        selected = desktop.orca.pgettext("text", "selected")
         listen.step(f"Tab to {tr('Octadecimal')}", lambda: desktop.press("Tab"),
-                    expected=[octal, "377"], unexpected=["37 selected"])
+                    expected=[octal, "377"], unexpected=[f"37 {selected}"])
         listen.step("where am I", lambda: desktop.press("KP_Enter"), expected=["377"])
         listen.step("types a tenth 9 into Decimal", lambda: (
             desktop.press(decimal_key, "alt"), desktop.press("ctrl+a"),
@@ -372,6 +511,8 @@ def listen_to(binary, language, version, verbose):
         listen.settle("the overflow", quiet=3.0)
         listen.step("a key while locked", lambda: desktop.press("5"), expected=[overflow])
         listen.step("Escape", lambda: desktop.press("Escape"), expected=[cleared])
+        if listen.speech:
+            listen.all_aloud()
         if language != "en":
             return listen.failures, restarts
 
