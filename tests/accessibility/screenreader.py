@@ -5,9 +5,20 @@ Starts a private desktop (Xvfb, a session bus, openbox, the accessibility bus), 
 speech recorded from its debug log, and Zelk on it; drives the program with real key events
 (xdotool) and checks what Orca says after each step.
 
+In a right-to-left language the whole session is in that language, Orca included, and Orca
+speaks aloud: through a speech-dispatcher of the desktop's own, with espeak-ng, into ALSA's null
+device. espeak-ng's log then shows what it was asked to say, in which voice, and how many samples
+it made of it. (The samples are not listened to: espeak-ng 1.51's Hebrew voice makes silence of
+digits, so in Hebrew the numbers Orca reads out are not heard.)
+
 Usage: screenreader.py ZELK_BINARY VERSION_TEXT [--verbose]
 (VERSION_TEXT: the version as the About window shows it; the build passes it.)
+
+What Zelk should say in each language is read from its translation files (translations/), so the
+test listens for the words the program shows.
 """
+import gettext
+import html
 import os
 import re
 import shutil
@@ -16,6 +27,10 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
+
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                            "translations")
 
 ORCA_WRAPPER = r'''
 import runpy, sys
@@ -33,11 +48,81 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 # One line of Orca's log for each utterance: SPEECH OUTPUT: 'text'{voice settings}
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{[^{}]*\})?\s*$", re.MULTILINE)
 
+# What espeak-ng's output module logs (at speech-dispatcher's log level 5) as it speaks: the text
+# it is asked for, each voice it sets (a language it has no voice for leaves the voice as it
+# was), and the samples it makes of the text.
+SYNTHESIS = re.compile(r"Espeak-ng: Requested data: \|(?P<text>.*?)\| \d+ \d+$"
+                       r'|Espeak-ng: Successfully set voice to "(?P<voice>[^"]*)"'
+                       r"|Espeak-ng: pushing (?P<samples>\d+) samples",
+                       re.MULTILINE | re.DOTALL)
+
+
+class Speech:
+    """speech-dispatcher run by the test on the desktop's session (Orca is kept from starting its
+    own), speaking every utterance with espeak-ng into ALSA's null device."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.config = os.path.join(desktop.folder, "speech")
+        os.makedirs(os.path.join(self.config, "modules"))
+        self.module_log = os.path.join(self.config, "espeak-ng.log")
+        # The server's own default language is English: a Hebrew voice can only come from
+        # what Orca asks for.
+        with open(os.path.join(self.config, "speechd.conf"), "w") as conf:
+            conf.write(f'''CommunicationMethod "unix_socket"
+SocketPath "default"
+LogLevel 5
+LogDir "{self.config}"
+DefaultLanguage "en"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+''')
+        with open(os.path.join(self.config, "modules", "espeak-ng.conf"), "w") as conf:
+            # Debug: the module writes its log (at the server's level), line by line.
+            conf.write("Debug 1\nEspeakSoundIconVolume 0\nEspeakIndexing 1\n")
+
+    def start(self):
+        self.desktop.start("speech-dispatcher", "--run-single", "--timeout", "0",
+                           "--config-dir", self.config)
+        socket = os.path.join(self.desktop.folder, "speech-dispatcher", "speechd.sock")
+        self.desktop.wait_for(lambda: os.path.exists(socket), "speech-dispatcher's socket")
+
+    def syntheses(self):
+        """What espeak-ng spoke, in order: [text, the voice it was spoken in, samples made]."""
+        try:
+            with open(self.module_log, errors="replace") as log:
+                events = SYNTHESIS.finditer(log.read())
+        except FileNotFoundError:
+            return []
+        # A voice is set after the text it is for is asked; it stays until the next is set.
+        spoken, voice = [], None
+        for event in events:
+            if event["text"] is not None:
+                text = html.unescape(re.sub(r"<[^>]*>", "", event["text"]))
+                spoken.append([text, voice, 0])
+                continue
+            if event["voice"] is not None:
+                voice = event["voice"]
+            elif spoken:
+                spoken[-1][2] += int(event["samples"])
+            if spoken:
+                spoken[-1][1] = voice
+        return spoken
+
+
+def orca_catalogue(language):
+    """Orca's own words (its messages and role names) in the language Orca speaks."""
+    return gettext.translation("orca", "/usr/share/locale", languages=[language] if language
+                               else [], fallback=True)
+
 
 class Desktop:
-    """A headless desktop with Orca listening, torn down on exit."""
+    """A headless desktop with Orca listening, torn down on exit. With a locale (as he_IL.UTF-8)
+    the session is in its language, Orca included, and Orca speaks aloud."""
 
-    def __init__(self):
+    def __init__(self, locale=None):
         self.folder = tempfile.mkdtemp(prefix="zelk-orca-")
         os.chmod(self.folder, 0o700)
         self.processes = []
@@ -48,6 +133,25 @@ class Desktop:
         self.env["XDG_RUNTIME_DIR"] = self.folder
         self.env["HOME"] = self.folder
         self.log = os.path.join(self.folder, "orca.log")
+        self.locale = locale
+        self.language = locale.split("_")[0] if locale else None
+        self.speech = Speech(self) if locale else None
+        self.orca = orca_catalogue(self.language)
+
+    def use_locale(self):
+        """The session's language: Orca reads LANGUAGE for its words and LANG for the language
+        it asks the speech server for. The locale is compiled into the desktop's folder, so the
+        machine needs none of its own."""
+        locales = os.path.join(self.folder, "locale")
+        name, charset = self.locale.split(".")
+        os.mkdir(locales)
+        done = subprocess.run(["localedef", "--no-archive", "-c", "-i", name, "-f", charset,
+                               os.path.join(locales, self.locale)], capture_output=True, text=True)
+        if done.returncode != 0:
+            raise AssertionError(f"localedef could not make {self.locale}: {done.stderr.strip()}")
+        for variable in [key for key in self.env if key.startswith("LC_")]:
+            del self.env[variable]
+        self.env.update(LOCPATH=locales, LANG=self.locale, LANGUAGE=self.language)
 
     def start(self, *command, **options):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
@@ -65,6 +169,15 @@ class Desktop:
         raise AssertionError(f"gave up after {seconds} s waiting for {what}; Orca said: {said}")
 
     def __enter__(self):
+        try:
+            return self.set_up()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def set_up(self):
+        if self.locale:
+            self.use_locale()
         display = self.free_display()
         self.start("Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp")
         self.env["DISPLAY"] = display
@@ -86,9 +199,12 @@ class Desktop:
         prefs = os.path.join(self.folder, "orca-prefs")
         os.mkdir(prefs)
         self.env["SPEECHD_CMD"] = "/bin/false"  # no second speech server of Orca's own
+        if self.speech:
+            self.speech.start()
         self.start("/usr/bin/python3", "-c", ORCA_WRAPPER, "--debug-file", self.log, "-u", prefs)
-        self.wait_for(lambda: "Screen reader on" in " ".join(self.utterances()),
-                      'Orca saying "Screen reader on."', 60)
+        started = self.orca.gettext("Screen reader on.").rstrip(".")
+        self.wait_for(lambda: started in " ".join(self.utterances()),
+                      f'Orca saying "{started}"', 60)
         return self
 
     def __exit__(self, *exc):
@@ -107,7 +223,8 @@ class Desktop:
     @staticmethod
     def free_display():
         number = 70
-        while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+        while (os.path.exists(f"/tmp/.X11-unix/X{number}")
+               or os.path.exists(f"/tmp/.X{number}-lock")):
             number += 1
         return f":{number}"
 
@@ -130,7 +247,8 @@ class Desktop:
             return []
 
     def settle(self, quiet=2.0, seconds=20):
-        """Waits until Orca has said nothing new for `quiet` seconds."""
+        """Waits until Orca has said nothing new for `quiet` seconds; False if it still spoke
+        after `seconds`."""
         deadline = time.monotonic() + seconds
         size, since = -1, time.monotonic()
         while time.monotonic() < deadline:
@@ -138,8 +256,9 @@ class Desktop:
             if now != size:
                 size, since = now, time.monotonic()
             elif time.monotonic() - since >= quiet:
-                return
+                return True
             time.sleep(0.1)
+        return False
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *arguments], env=self.env, check=True)
@@ -161,13 +280,21 @@ class Listener:
 
     def __init__(self, desktop, verbose):
         self.desktop = desktop
+        self.speech = desktop.speech
         self.verbose = verbose
         self.failures = []
 
+    def settle(self, after, quiet=2.0, seconds=20):
+        """Waits for Orca to fall quiet; a failure, naming what came before, if it never does:
+        what it says after that would be read as the next step's."""
+        if not self.desktop.settle(quiet, seconds):
+            self.failures.append(f"Orca never fell quiet within {seconds} s after {after}")
+
     def step(self, name, action, expected=(), unexpected=()):
         before = len(self.desktop.utterances())
+        spoken_before = len(self.speech.syntheses()) if self.speech else 0
         action()
-        self.desktop.settle()
+        self.settle(name)
         said = self.desktop.utterances()[before:]
         heard = " | ".join(said)
         print(f"{name}: {heard}")
@@ -177,7 +304,32 @@ class Listener:
         for phrase in unexpected:
             if any(phrase in line for line in said):
                 self.failures.append(f"{name}: did not expect {phrase!r}; heard: {heard}")
+        if self.speech:
+            self.heard_aloud(name, expected, self.speech.syntheses()[spoken_before:])
         return said
+
+    def in_language(self, voice):
+        """Whether espeak-ng's voice (as he, or he-il) speaks the session's language."""
+        return (voice or "").split("-")[0] == self.desktop.language
+
+    def heard_aloud(self, name, expected, spoken):
+        """Each phrase Orca had to say reached espeak-ng, which made samples of it in a voice of
+        the session's language."""
+        aloud = " | ".join(f"{text} [{voice}, {samples} samples]"
+                           for text, voice, samples in spoken)
+        print(f"  espeak-ng: {aloud}")
+        for phrase in expected:
+            if not any(phrase in text and self.in_language(voice) and samples > 0
+                       for text, voice, samples in spoken):
+                self.failures.append(f"{name}: espeak-ng did not speak {phrase!r} in a "
+                                     f"{self.desktop.language} voice; it was asked for: {aloud}")
+
+    def all_aloud(self):
+        """Everything espeak-ng was asked to say in the session, from Orca's start on, was in a
+        voice of its language (what Orca cut short may have made no sound)."""
+        for text, voice, _ in self.speech.syntheses():
+            if not self.in_language(voice):
+                self.failures.append(f"espeak-ng spoke {text!r} in the voice {voice}")
 
 
 # Asks the accessibility registry, as a client of it: prints the names of the registered
@@ -213,26 +365,86 @@ Atspi.EditableText.set_text_contents(fields[source], text)
 print(Atspi.Text.get_text(fields[target], 0, -1))
 '''
 
-# What Zelk shows and says, in English and in German.
-LANGUAGES = {
-    "en": dict(hexadecimal="Hexadecimal", decimal_key="d", octal="Octadecimal",
-               overflow="OVERFLOW - Press CE to continue", cleared="Cleared",
-               menu_key="m", about_key="a", about="About Zelk", version="Current Version: {version}",
-               notice=["Notice", "check the numbers that matter to you"]),
-    "de": dict(hexadecimal="Hexadezimal", decimal_key="d", octal="Oktal",
-               overflow="ÜBERLAUF - Zum Fortfahren CE drücken", cleared="Gelöscht"),
-}
+# The languages Zelk is heard in, each on a desktop of its own, with the LANG Zelk is given.
+LANGUAGES = {"en": "C.UTF-8", "de": "de_DE.UTF-8", "he": "he_IL.UTF-8"}
+# Heard aloud, in a session in the language (see Desktop): a right-to-left language.
+ALOUD = ("he",)
 
 
-def listen_to(binary, language, verbose):
+class Translation:
+    """Zelk's texts in one language, as its translation file translations/zelk_LANGUAGE.ts has
+    them: called with an English text (and the class that translates it), returns the text the
+    program shows in its place."""
+
+    def __init__(self, language):
+        self.name = f"zelk_{language}.ts"
+        self.texts = self.read(os.path.join(TRANSLATIONS, self.name))
+        # English is the language of the sources: its file translates nothing and the program
+        # shows the source, as long as the program still has it. lupdate writes every source it
+        # finds into each of the other files.
+        self.sources = set()
+        if language == "en":
+            for name in os.listdir(TRANSLATIONS):
+                if name.endswith(".ts") and name != self.name:
+                    self.sources |= set(self.read(os.path.join(TRANSLATIONS, name)))
+
+    @staticmethod
+    def read(path):
+        texts = {}
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            for message in context.iter("message"):
+                source = message.findtext("source")
+                translation = message.find("translation")
+                if translation is not None and translation.get("type") in ("vanished",
+                                                                            "obsolete"):
+                    continue  # lrelease leaves these out
+                text = translation.text if translation is not None else None
+                # An empty translation shows the source.
+                texts[(context.findtext("name"), source)] = text or source
+        return texts
+
+    def __call__(self, source, context="zelk::Form1"):
+        key = (context, source)
+        if key in self.texts:
+            return self.texts[key]
+        if key in self.sources:
+            return source
+        raise AssertionError(f"{self.name} has no {source!r} of {context}: the program no "
+                             "longer shows it, or it is not translated")
+
+    def caption(self, caption, context="zelk::Form1"):
+        """A caption as shown and read out: without the & that marks its access key."""
+        return re.sub(r"&(.)", r"\1", self(caption, context))
+
+    def access_key(self, caption, context="zelk::Form1"):
+        """The letter after the & of a caption, as typed with Alt."""
+        found = re.search(r"&([^&])", self(caption, context))
+        if not found:
+            raise AssertionError(f"{self.name}: {caption!r} has no access key")
+        return found.group(1).lower()
+
+
+def listen_to(binary, language, version, verbose):
     """One session on a fresh desktop; returns what was not heard, and the restarts needed."""
-    said_in = LANGUAGES[language]
+    tr = Translation(language)
+    # Orca names a field by the caption that labels it, not by its accessible name; in
+    # English and German the two read the same.
+    hexadecimal, octal = tr.caption("&Hexadecimal:"), tr.caption("&Octadecimal:")
+    decimal_key = tr.access_key("&Decimal:")
+    overflow, cleared = tr("OVERFLOW - Press CE to continue"), tr("Cleared")
+    about = "zelk::Form2"
+    menu_key, about_key = tr.access_key("&Menu"), tr.access_key("&About Zelk")
+    about_window = [tr("About Zelk", about), tr("Calvenor Zelk number converter", about),
+                    f"{tr('Current Version:', about)} {version}"]
+    notice = [tr("Notice", about),
+              tr("Zelk is free to use and to pass on, unchanged, to anyone. It comes with no "
+                 "warranty of any kind: check the numbers that matter to you.", about)]
     restarts = []
-    with Desktop() as desktop:
+    with Desktop(LANGUAGES[language] if language in ALOUD else None) as desktop:
         listen = Listener(desktop, verbose)
         env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         env["LANGUAGE"] = language
-        env["LANG"] = "de_DE.UTF-8" if language == "de" else "C.UTF-8"
+        env["LANG"] = LANGUAGES[language]
         # Qt 6.4 finds the accessibility bus through the session bus; given the address
         # directly, it never registers the program there.
         env.pop("AT_SPI_BUS_ADDRESS")
@@ -263,7 +475,7 @@ def listen_to(binary, language, verbose):
                 desktop.processes.append(zelk)
                 try:
                     return desktop.wait_for(
-                        lambda: said_in["hexadecimal"] in " ".join(desktop.utterances()[before:]),
+                        lambda: hexadecimal in " ".join(desktop.utterances()[before:]),
                         "Orca to speak the hexadecimal field", 20)
                 except AssertionError as silence:
                     if registered():
@@ -276,42 +488,45 @@ def listen_to(binary, language, verbose):
             raise AssertionError("Zelk never registered with the accessibility registry")
 
         def edit_over_atspi():
-            done = subprocess.run(["/usr/bin/python3", "-c", ATSPI_CLIENT, "edit", "Decimal",
-                                   "4096", "Hexadecimal"], env=desktop.env, capture_output=True,
-                                  text=True, timeout=30)
+            done = subprocess.run(["/usr/bin/python3", "-c", ATSPI_CLIENT, "edit",
+                                   tr("Decimal"), "4096", tr("Hexadecimal")], env=desktop.env,
+                                  capture_output=True, text=True, timeout=30)
             if done.stdout.strip() != "1000":
                 listen.failures.append("writing 4096 into Decimal over AT-SPI: Hexadecimal reads "
                                        f"{done.stdout.strip()!r} {done.stderr.strip()[-300:]}")
 
-        listen.step("starts", start, expected=[said_in["hexadecimal"]])
+        listen.step("starts", start, expected=[hexadecimal])
         listen.step("types 255 in Decimal", lambda: (
-            desktop.press(said_in["decimal_key"], "alt"),
-            desktop.xdotool("type", "--delay", "150", "255")))
-        listen.step(f"Tab to {said_in['octal']}", lambda: desktop.press("Tab"),
-                    expected=[said_in["octal"], "377"], unexpected=["37 selected"])
+            desktop.press(decimal_key, "alt"), desktop.xdotool("type", "--delay", "150", "255")))
+        selected = desktop.orca.pgettext("text", "selected")
+        listen.step(f"Tab to {tr('Octadecimal')}", lambda: desktop.press("Tab"),
+                    expected=[octal, "377"], unexpected=[f"37 {selected}"])
         listen.step("where am I", lambda: desktop.press("KP_Enter"), expected=["377"])
-        overflow = said_in["overflow"]
         listen.step("types a tenth 9 into Decimal", lambda: (
-            desktop.press(said_in["decimal_key"], "alt"), desktop.press("ctrl+a"),
+            desktop.press(decimal_key, "alt"), desktop.press("ctrl+a"),
             desktop.xdotool("type", "--delay", "150", "9999999999")),
             expected=[overflow])
         # Only the key may bring the line again: a late repeat of the overflow's own must not
         # count, so Orca is first left to finish, and the line must be heard anew after the key.
-        desktop.settle(quiet=3.0)
+        listen.settle("the overflow", quiet=3.0)
         listen.step("a key while locked", lambda: desktop.press("5"), expected=[overflow])
-        listen.step("Escape", lambda: desktop.press("Escape"), expected=[said_in["cleared"]])
+        listen.step("Escape", lambda: desktop.press("Escape"), expected=[cleared])
+        if listen.speech:
+            listen.all_aloud()
         if language != "en":
             return listen.failures, restarts
 
         listen.step("types 42", lambda: desktop.xdotool("type", "--delay", "150", "42"))
-        listen.step("Alt+C, then 7 at once", lambda: (desktop.press("c", "alt"), desktop.press("7")),
-                    expected=["Cleared"])
+        # CE, the button's name, is the same in every language.
+        listen.step("Alt+C, then 7 at once",
+                    lambda: (desktop.press("c", "alt"), desktop.press("7")), expected=[cleared])
         listen.step("where am I: 42 cleared, the 7 stayed", lambda: desktop.press("KP_Enter"),
                     expected=["07"], unexpected=["427"])
         listen.step("written over AT-SPI", edit_over_atspi)
-        listen.step("opens About", lambda: (desktop.press("m", "alt"), desktop.press("a")),
-                    expected=[said_in["about"], "Calvenor Zelk", said_in["version"]])
-        listen.step("Tab to the notice", lambda: desktop.press("Tab"), expected=said_in["notice"])
+        listen.step("opens About",
+                    lambda: (desktop.press(menu_key, "alt"), desktop.press(about_key)),
+                    expected=about_window)
+        listen.step("Tab to the notice", lambda: desktop.press("Tab"), expected=notice)
         listen.step("Tab to the link", lambda: desktop.press("Tab"),
                     expected=["calvenor.example link"])
         listen.step("Enter on the link", lambda: desktop.press("Return"))
@@ -319,25 +534,26 @@ def listen_to(binary, language, verbose):
             desktop.wait_for(lambda: os.path.exists(opened), "Enter on the link to open it", 10)
             with open(opened) as asked:
                 if asked.read().split() != ["https://calvenor.example/"]:
-                    listen.failures.append("Enter on the link did not open https://calvenor.example/")
+                    listen.failures.append(
+                        "Enter on the link did not open https://calvenor.example/")
         except AssertionError as failure:
             listen.failures.append(str(failure))
-        listen.step("Tab to OK and press it", lambda: (desktop.press("Tab"), desktop.press("Return")),
+        listen.step("Tab to OK and press it",
+                    lambda: (desktop.press("Tab"), desktop.press("Return")),
                     expected=["Zelk frame"])
         return listen.failures, restarts
 
 
 def main():
-    binary = os.path.abspath(sys.argv[1])
-    LANGUAGES["en"]["version"] = LANGUAGES["en"]["version"].format(version=sys.argv[2])
+    binary, version = os.path.abspath(sys.argv[1]), sys.argv[2]
     verbose = "--verbose" in sys.argv
     failures, restarts = [], []
     for language in LANGUAGES:
         print(f"== Zelk in {language}")
         try:
-            missed, retried = listen_to(binary, language, verbose)
+            missed, retried = listen_to(binary, language, version, verbose)
         except AssertionError as failure:
-            missed, retried = [f"{language}: {failure}"], []
+            missed, retried = [str(failure)], []
         failures += [f"{language}: {line}" for line in missed]
         restarts += [f"{language}: {line}" for line in retried]
 
