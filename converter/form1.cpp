@@ -139,6 +139,10 @@ void Form1::createControls()
         // is not clipped.
         place(label, twips(0, row.top, 120 + 975, 255));
 
+        // Screen readers name a field by the caption that labels it: by the field's name, then,
+        // without the colon or the access key a caption may spell out, as "(&H)".
+        label->setAccessibleName(tr(row.accessibleName));
+
         auto *field = new NumberField(row.base, client);
         field->setObjectName(QStringLiteral("Text%1").arg(static_cast<int>(row.base)));
         field->setAccessibleName(tr(row.accessibleName));

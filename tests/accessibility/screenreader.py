@@ -427,9 +427,8 @@ class Translation:
 def listen_to(binary, language, version, verbose):
     """One session on a fresh desktop; returns what was not heard, and the restarts needed."""
     tr = Translation(language)
-    # Orca names a field by the caption that labels it, not by its accessible name; in
-    # English and German the two read the same.
-    hexadecimal, octal = tr.caption("&Hexadecimal:"), tr.caption("&Octadecimal:")
+    # Orca names a field by the caption that labels it, which carries the field's name.
+    hexadecimal, octal = tr("Hexadecimal"), tr("Octadecimal")
     decimal_key = tr.access_key("&Decimal:")
     overflow, cleared = tr("OVERFLOW - Press CE to continue"), tr("Cleared")
     about = "zelk::Form2"
