@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Renders the pictures' SVG sources into the PNG files the program is built with.
-# Needs rsvg-convert (Debian package librsvg2-bin) and the Liberation fonts.
+# Renders the pictures' SVG sources into the PNG files the program is built with; the window
+# icon's sizes also into raw 8-bit RGBA, which the program shows without decoding anything.
+# Needs rsvg-convert (Debian package librsvg2-bin), ImageMagick and the Liberation fonts.
 set -euo pipefail
 cd "$(dirname "$0")"
 # The sizes the build names, in the top CMakeLists.txt.
 for size in $(sed -n 's/^set(ZELK_ICON_SIZES \(.*\))$/\1/p' ../CMakeLists.txt); do
     rsvg-convert -w "$size" -h "$size" zelk.svg -o "zelk-$size.png"
+    [ "$size" -gt 96 ] || convert "zelk-$size.png" -depth 8 "RGBA:zelk-$size.rgba"
 done
 cp zelk-64.png zelk-32@2x.png
 rsvg-convert -w 240 -h 50 banner.svg -o banner.png

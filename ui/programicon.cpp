@@ -1,13 +1,21 @@
 #include "ui/programicon.h"
 
+#include <QtCore/QResource>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+
 namespace zelk {
 
 QIcon programIcon()
 {
+    // Each size as raw RGBA, used in place: a picture file would bring Qt's image decoders in,
+    // and Qt 6 reads each file of an icon as it is added, before the window's first paint.
     QIcon icon;
-    // Given their sizes, the pictures are read only when one of them is drawn.
-    for (int side : {ZELK_WINDOW_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/pictures/zelk-%1.png").arg(side), QSize(side, side));
+    for (int side : {ZELK_WINDOW_ICON_SIZES}) {
+        const QResource pixels(QStringLiteral(":/icon/zelk-%1.rgba").arg(side));
+        const QImage image(pixels.data(), side, side, QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

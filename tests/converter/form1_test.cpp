@@ -112,6 +112,10 @@ void Form1Test::windowLayout()
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
         QCOMPARE(form_->windowIcon().pixmap(side).size(), QSize(side, side));
     }
+    // The calculator as drawn, to the pixel: the icon's raw pixels are the picture's.
+    const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+    QCOMPARE(form_->windowIcon().pixmap(32).toImage().convertToFormat(premultiplied),
+             QImage(":/pictures/zelk-32.png").convertToFormat(premultiplied));
 }
 
 // Clipped captions are a defect even when everything else works.
