@@ -18,16 +18,19 @@ QFont dialogFont()
                       QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Tahoma")});
 #endif
     font.setPointSize(8);
-    // In the languages written in Latin or Cyrillic letters every text the window shows is in
-    // scripts this one font has: it needs neither shaping nor fallback fonts. Laying out the
-    // text of each rewritten field is most of a keystroke's cost, and shaping was most of that;
-    // looking up fallback fonts was a tenth of start-up. Chinese, Japanese and Korean take their
-    // characters from the system's fonts for them, unshaped. Arabic and Persian letters join,
-    // and brackets in right-to-left text turn round, only when shaped.
+    // In the languages written in Latin or Cyrillic letters, and in English under any locale, C
+    // included, every text the window shows is in scripts this one font has: it needs neither
+    // shaping nor fallback fonts. Laying out the text of each rewritten field is most of a
+    // keystroke's cost, and shaping was most of that; looking up fallback fonts was a tenth of
+    // start-up. Chinese, Japanese and Korean take their characters from the system's fonts for
+    // them, unshaped. Arabic and Persian letters join, and brackets in right-to-left text turn
+    // round, only when shaped.
     switch (QLocale().script()) {
-    case QLocale::LatinScript:
-    case QLocale::CyrillicScript:
-        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
+    case QLocale::ArabicScript:
+    case QLocale::HebrewScript:
+        // Said outright: a strategy left unset is taken from whatever font this one is merged
+        // with, the application's among them.
+        font.setStyleStrategy(QFont::PreferDefault);
         break;
     case QLocale::SimplifiedHanScript:
     case QLocale::TraditionalHanScript:
@@ -36,9 +39,7 @@ QFont dialogFont()
         font.setStyleStrategy(QFont::PreferNoShaping);
         break;
     default:
-        // Said outright: a strategy left unset is taken from whatever font this one is merged
-        // with, the application's among them.
-        font.setStyleStrategy(QFont::PreferDefault);
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoFontMerging));
     }
     return font;
 }
