@@ -12,6 +12,16 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" gcovr
 # A failing test fails the script, with its output.
 cmake --workflow --preset coverage
 
+# What only a desktop session runs (the compositor's bell, the platform's choice on GNOME) counts
+# from the desktops' own checks, run again on this build where the desktops stage has installed
+# what they need.
+if command -v gnome-shell >/dev/null && command -v sway >/dev/null; then
+    /usr/bin/python3 tests/desktops/desktops.py build/coverage/app/zelk \
+        build/coverage/packaging/*.desktop build/coverage/desktops
+else
+    echo "== No desktop sessions here (the desktops stage installs them): their code is not counted"
+fi
+
 # Only the program's own folders; the branches the compiler adds for exceptions are left out.
 filters=(--root . --object-directory build/coverage --exclude-directories 'build/coverage/CMakeFiles'
          --filter 'conversion/' --filter 'converter/' --filter 'about/' --filter 'app/'

@@ -38,7 +38,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools 
                 fonts-liberation qt6-base-private-dev libwayland-dev pkg-config)
 # What its tests add.
 TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream binutils-mingw-w64
-               valgrind fonts-wqy-microhei fonts-dejavu-core)
+               libglib2.0-bin
+               valgrind fonts-wqy-microhei fonts-dejavu-core xvfb xdotool)
 # What hearing the program through a screen reader (Orca, on a private headless desktop) needs;
 # in Hebrew it speaks aloud with espeak-ng, in a Hebrew locale made from the locales' sources.
 SCREEN_READER_PACKAGES=(xvfb xdotool dbus libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 openbox orca

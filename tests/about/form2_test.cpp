@@ -207,6 +207,7 @@ void Form2Test::linkFollowedByKeyboard()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), link);
+        QTest::keyClick(link, Qt::Key_A); // any other key follows nothing
         QTest::keyClick(link, Qt::Key_Return);
         QTest::keyClick(link, Qt::Key_Space);
         QVERIFY(about->isVisible());
@@ -235,6 +236,11 @@ void Form2Test::screenReaderSeesWhatIsShown()
         QCOMPARE(link->role(), QAccessible::Link);
         QCOMPARE(link->text(QAccessible::Name), QStringLiteral("calvenor.example"));
         QVERIFY(link->state().focusable);
+        // The globe and the envelope are links too, named by what they do.
+        QCOMPARE(a11y("imgWebsite")->role(), QAccessible::Link);
+        QCOMPARE(a11y("imgWebsite")->text(QAccessible::Name),
+                 QStringLiteral("Visit the Calvenor Website"));
+        QCOMPARE(a11y("imgEmail")->text(QAccessible::Name), QStringLiteral("Mail Calvenor"));
         // Its actions: follow it, or move the focus to it.
         const QStringList actions = link->actionInterface()->actionNames();
         QCOMPARE(actions.value(0), QAccessibleActionInterface::pressAction());

@@ -109,6 +109,8 @@ void AccessibleTest::announcements()
 // as a screen reader moves through a field and a magnifier follows it.
 void AccessibleTest::readingAField()
 {
+    // The program's factory leaves to Qt what is not one of its widgets, the application first.
+    QCOMPARE(QAccessible::queryAccessibleInterface(qApp)->role(), QAccessible::Application);
     converter_.replaceWith(2, "123456");
     QLineEdit *field = converter_.field(2);
     QAccessibleTextInterface *text = accessible(field)->textInterface();

@@ -15,6 +15,7 @@ check, and any failed setup, fails the stage.
 """
 import os
 import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -56,6 +57,20 @@ def start_zelk(session, zelk, label, **env):
 def end_zelk(session, process, label):
     session.end("zelk-" + label, process)
     session.processes.remove(("zelk-" + label, process))
+
+
+def close_zelk(results, desktop, session, process, label):
+    """Closes Zelk's window through the desktop, as a user does: the program must end with
+    status 0. Ended by its id if it does not."""
+    asked = session.close_window(process.pid)
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        pass
+    status = process.poll()
+    results.check(desktop, "closing the window from the desktop ends Zelk",
+                  asked and status == 0, f"status {status}")
+    end_zelk(session, process, label)
 
 
 def check_bells(results, desktop, session, typer):
@@ -191,7 +206,7 @@ def gnome(results, zelk, entry, out, root):
                               about["transientFor"] == "Zelk" and about["stack"] > owner["stack"],
                               f"owner {about['transientFor']}, type {about['type']}")
                 session.press(KEY_ESC)
-            end_zelk(session, zelk_process, label)
+            close_zelk(results, label, session, zelk_process, label)
 
         # Scale 2, with the X resources GNOME's settings daemon sets for Xwayland programs.
         session.set_scale(2)
@@ -203,7 +218,7 @@ def gnome(results, zelk, entry, out, root):
             time.sleep(1)
             window = session.windows(zelk_process.pid)[0]
             shot(session, out, label + "-scale2", window["frame"], 2)
-            end_zelk(session, zelk_process, label + "-scale2")
+            close_zelk(results, label, session, zelk_process, label + "-scale2")
     finally:
         died = session.died()
         session.close()
@@ -241,7 +256,7 @@ def sway(results, zelk, entry, out, root):
         deco = node.get("deco_rect", {}).get("height", 0)
         shot(session, out, "sway-scale2", (r["x"], r["y"] - deco, r["width"], r["height"] + deco),
              2)
-        end_zelk(session, zelk_process, "sway")
+        close_zelk(results, "sway", session, zelk_process, "sway")
     finally:
         died = session.died()
         session.close()

@@ -395,6 +395,12 @@ class GnomeSession(Session):
                          "example.calvenor.ZelkTest", "Activate", GLib.Variant("(i)", (pid,)),
                          "(b)")[0]
 
+    def close_window(self, pid):
+        """Closes the process's window as its frame's close button does."""
+        return self.call("example.calvenor.ZelkTest", "/example/calvenor/ZelkTest",
+                         "example.calvenor.ZelkTest", "Close", GLib.Variant("(i)", (pid,)),
+                         "(b)")[0]
+
     def key(self, code, pressed):
         self.call("org.gnome.Mutter.RemoteDesktop", self.keyboard,
                   "org.gnome.Mutter.RemoteDesktop.Session", "NotifyKeyboardKeycode",
@@ -522,3 +528,8 @@ class SwaySession(Session):
 
     def centre(self, pid):
         self.run(["swaymsg", f"[pid={pid}]", "move", "position", "center"])
+
+    def close_window(self, pid):
+        """Asks the process's window to close, as sway's own close binding does."""
+        self.run(["swaymsg", f"[pid={pid}]", "kill"])
+        return True

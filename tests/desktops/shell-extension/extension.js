@@ -12,6 +12,9 @@ const PROBE_XML = `<node>
     <method name="Activate">
       <arg type="i" direction="in"/><arg type="b" direction="out"/>
     </method>
+    <method name="Close">
+      <arg type="i" direction="in"/><arg type="b" direction="out"/>
+    </method>
     <method name="WarpPointer">
       <arg type="i" direction="in"/><arg type="i" direction="in"/>
     </method>
@@ -53,6 +56,15 @@ class Probe {
         if (!actor)
             return false;
         actor.meta_window.activate(global.get_current_time());
+        return true;
+    }
+
+    // As the frame's close button does.
+    Close(pid) {
+        const actor = global.get_window_actors().find(a => a.meta_window.get_pid() === pid);
+        if (!actor)
+            return false;
+        actor.meta_window.delete(global.get_current_time());
         return true;
     }
 
