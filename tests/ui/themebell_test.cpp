@@ -47,12 +47,13 @@ TEST_P(ThemeBell, PlaysAsTheDesktopSays)
     const fs::path log = home / "played";
     std::ostringstream command;
     command << "env -i PATH=/usr/bin:/bin HOME=" << home << " XDG_CONFIG_HOME=" << home / "settings"
-            << " XDG_DATA_DIRS=" << home / "nothing" << " GSETTINGS_BACKEND=keyfile"
+            << " XDG_DATA_DIRS=" << home / "nothing"
+            << " GSETTINGS_BACKEND=keyfile"
             << " GSETTINGS_SCHEMA_DIR="
             << (row.schemaInstalled ? fs::path(ZELK_TEST_SCHEMAS) : home / "nothing")
             << " LD_LIBRARY_PATH=" << ZELK_FAKE_CANBERRA_DIR << " ZELK_FAKE_CANBERRA_LOG=" << log
-            << (row.soundSystem ? "" : " ZELK_FAKE_CANBERRA_BROKEN=1")
-            << " " << ZELK_THEMEBELL_PROBE;
+            << (row.soundSystem ? "" : " ZELK_FAKE_CANBERRA_BROKEN=1") << " "
+            << ZELK_THEMEBELL_PROBE;
     ASSERT_EQ(std::system(command.str().c_str()), 0) << command.str();
 
     std::ifstream played(log);
