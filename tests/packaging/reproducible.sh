@@ -24,8 +24,13 @@ trap 'rm -rf "$work"' EXIT
 # silently fell back to C would prove nothing about the locale.
 other_locale=de_DE.UTF-8
 if ! locale -a | grep -qix 'de_DE.utf8'; then
-    localedef -i de_DE -c -f UTF-8 "$other_locale" \
-        || { echo "could not make the locale $other_locale" >&2; exit 1; }
+    # 1 means made, with warnings; anything else, not made.
+    status=0
+    localedef -i "${other_locale%%.*}" -c -f UTF-8 "$other_locale" || status=$?
+    if [ "$status" -gt 1 ]; then
+        echo "could not make the locale $other_locale (localedef: status $status)" >&2
+        exit 1
+    fi
 fi
 if [ "$(LC_ALL=$other_locale locale charmap 2>&1)" != UTF-8 ]; then
     echo "the locale $other_locale does not work here: $(LC_ALL=$other_locale locale charmap 2>&1)" >&2
