@@ -9,6 +9,9 @@
 ; zelk.exe is a 64-bit program; so is its installer.
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; The installer keeps no file times, of its own files or of the plug-ins NSIS adds: the same files
+; make the same installer, whenever it is built.
+SetDateSave off
 
 !define APP "Zelk"
 !define PUBLISHER "Calvenor"
@@ -69,8 +72,6 @@ Function un.onInit
 FunctionEnd
 
 Section "Zelk"
-    ; The installer keeps no file times: the same files make the same installer.
-    SetDateSave off
     SetOutPath "$INSTDIR"
     File "${STAGE}\zelk.exe"
     File "${STAGE}\LICENSE.txt"

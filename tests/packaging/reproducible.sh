@@ -49,7 +49,7 @@ build() {
 (export TZ=UTC LC_ALL=C.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=2 && umask 022 && build first)
 second="second/a/longer/folder"
 (export TZ=Pacific/Kiritimati LC_ALL=$other_locale CMAKE_BUILD_PARALLEL_LEVEL=3 \
-        FAKETIME=+400d LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
+        FAKETIME=+400d NO_FAKE_STAT=1 LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
         && umask 077 && build "$second")
 echo "second build: in a longer folder, 400 days later, TZ=Pacific/Kiritimati" \
      "LC_ALL=$other_locale, umask 077, 3 jobs"
