@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     ~Compositor()
     {
         wl_display_disconnect(client_);
+        // Destroying the display leaves its clients behind.
+        wl_display_destroy_clients(server_);
         wl_display_destroy(server_);
     }
 
@@ -157,7 +160,9 @@ TEST_P(WaylandBellTest, RingsTheBellTheCompositorOffers)
 {
     const Offer offer = GetParam();
     Compositor compositor(offer.systemBell, offer.gtkShell);
-    wl_surface *surface = compositor.createSurface();
+    const std::unique_ptr<wl_surface, void (*)(wl_surface *)> ownSurface(
+            compositor.createSurface(), [](wl_surface *s) { wl_surface_destroy(s); });
+    wl_surface *surface = ownSurface.get();
     int fallbacks = 0;
     zelk::WaylandBell bell(compositor.client(), [&] { ++fallbacks; });
 
@@ -185,7 +190,6 @@ TEST_P(WaylandBellTest, RingsTheBellTheCompositorOffers)
         EXPECT_STREQ(compositor.rings[i].bell, expected[i].bell) << "ring " << i;
         EXPECT_EQ(compositor.rings[i].surface, expected[i].surface) << "ring " << i;
     }
-    wl_surface_destroy(surface);
 }
 
 INSTANTIATE_TEST_SUITE_P(
