@@ -12,6 +12,9 @@ SetCompressor /SOLID lzma
 ; The installer keeps no file times, of its own files or of the plug-ins NSIS adds: the same files
 ; make the same installer, whenever it is built.
 SetDateSave off
+; The build takes every warning as an error (a page left in English among them), but LogicLib's
+; unused Else labels, which say nothing of the installer.
+!pragma warning disable 6012
 
 !define APP "Zelk"
 !define PUBLISHER "Calvenor"
@@ -55,6 +58,7 @@ VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) 2026 ${PUBLISHER}"
 ; otherwise (the first is the default). LANGUAGES names the file the build writes for the others.
 !insertmacro MUI_LANGUAGE "English"
 LicenseLangString licence ${LANG_ENGLISH} "${STAGE}\LICENSE.txt"
+!include "${__FILEDIR__}\installmode.nsh"
 !include "${LANGUAGES}"
 
 Function .onInit
