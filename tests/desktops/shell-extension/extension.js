@@ -52,20 +52,20 @@ class Probe {
     }
 
     Activate(pid) {
-        const actor = global.get_window_actors().find(a => a.meta_window.get_pid() === pid);
-        if (!actor)
-            return false;
-        actor.meta_window.activate(global.get_current_time());
-        return true;
+        return this._withWindowOf(pid, window => window.activate(global.get_current_time()));
     }
 
     // As the frame's close button does.
     Close(pid) {
+        return this._withWindowOf(pid, window => window.delete(global.get_current_time()));
+    }
+
+    // Acts on the window of the process, if it has one, and says whether it had.
+    _withWindowOf(pid, action) {
         const actor = global.get_window_actors().find(a => a.meta_window.get_pid() === pid);
-        if (!actor)
-            return false;
-        actor.meta_window.delete(global.get_current_time());
-        return true;
+        if (actor)
+            action(actor.meta_window);
+        return actor !== undefined;
     }
 
     Getenv(name) {
