@@ -14,7 +14,6 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
 
 namespace zelk {
@@ -185,8 +184,7 @@ void Form2::createTitleAndVersion()
     place(lblVersion, twips(4080, 2880, 975, 255));
     // At the line's end, the left in a right-to-left window, though the number itself reads left
     // to right.
-    lblVersion->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignRight)
-                             | Qt::AlignVCenter);
+    alignInLine(lblVersion, Qt::AlignRight);
 }
 
 // The globe and the site's name open the maker's site; the envelope writes to the maker.
@@ -202,15 +200,13 @@ void Form2::createLinks()
     auto *visit = new QLabel(tr("Visit the Calvenor Website:"), this);
     visit->setObjectName(QStringLiteral("Label7"));
     place(visit, twips(600, 3480, 840 + 1935 - 600, 255));
-    visit->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignRight)
-                        | Qt::AlignVCenter);
+    alignInLine(visit, Qt::AlignRight);
 
     lblWebsite = new LinkLabel(QString::fromLatin1(kWebsiteHost), this);
     lblWebsite->setObjectName(QStringLiteral("lblWebsite"));
     place(lblWebsite, twips(3000, 3480, 1455, 210));
     // Next to its caption, though the host name reads left to right.
-    lblWebsite->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)
-                             | Qt::AlignVCenter);
+    alignInLine(lblWebsite, Qt::AlignLeft);
     lblWebsite->setMouseTracking(true);
     // A link only a mouse could reach would shut keyboard users out.
     lblWebsite->setFocusPolicy(Qt::StrongFocus);

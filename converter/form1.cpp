@@ -19,7 +19,6 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
 
 #include <algorithm>
 
@@ -132,8 +131,7 @@ void Form1::createControls()
         auto *label = new QLabel(tr(row.caption), client);
         label->setObjectName(QString::fromLatin1(row.labelName));
         // Against its field, on the left in a right-to-left window, whatever the caption's script.
-        label->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignRight)
-                            | Qt::AlignVCenter);
+        alignInLine(label, Qt::AlignRight);
         // Right-aligned, the caption ends where the layout puts it; its box reaches into the
         // margin so that a wider dialog font (Tahoma, where the layout's own font is missing)
         // is not clipped.

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QtCore/QRect>
+#include <QtCore/Qt>
 
+class QLabel;
 class QWidget;
 
 namespace zelk {
@@ -29,5 +31,9 @@ constexpr QRect twipsRule(int x1, int y1, int x2, int y2)
 // Gives the control its place in its parent as the layout has it, left to right; in a
 // right-to-left window mirrored, so that x becomes the parent's width - x - w.
 void place(QWidget *control, const QRect &geometry);
+
+// Aligns a label's text, centred vertically, to the side it has in a left-to-right window; in a
+// right-to-left window to the other side, whatever the direction of the text itself.
+void alignInLine(QLabel *label, Qt::AlignmentFlag leftToRightSide);
 
 } // namespace zelk

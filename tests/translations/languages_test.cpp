@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 
 using zelk::Form1;
 using namespace zelk::testing;
@@ -45,6 +46,26 @@ bool hasDirectionControls(const QString &text)
 
 // What a window shows and says, by control and kind of text.
 using TextsShown = QMap<QString, QString>;
+
+// The leftmost and rightmost columns in which a widget draws anything but its background,
+// inside a border of `inset` pixels; the background is read at the middle of its lowest row
+// inside the border.
+std::pair<int, int> inkedColumns(QWidget *widget, int inset)
+{
+    QImage drawn(widget->size(), QImage::Format_RGB32);
+    widget->render(&drawn);
+    const QRgb background = drawn.pixel(drawn.width() / 2, drawn.height() - std::max(inset, 1));
+    int first = drawn.width(), last = -1;
+    for (int x = inset; x < drawn.width() - inset; ++x) {
+        for (int y = inset; y < drawn.height() - inset; ++y) {
+            if (drawn.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
 
 QString nameOf(const QObject *object)
 {
@@ -611,10 +632,19 @@ void LanguagesTest::rightToLeftMirrorsTheWindows()
                            : first->geometry().right() < second->geometry().left();
     };
     const auto *ce = form->findChild<QWidget *>(QStringLiteral("btnCE"));
+    // A label's text drawn at the start or the end of its box, seen from the window's direction,
+    // whatever the direction of the text itself (a version number or a host name reads left to
+    // right).
+    auto drawnAt = [rightToLeft](QWidget *label, bool atEnd) {
+        const auto [first, last] = inkedColumns(label, 0);
+        const bool atRight = rightToLeft != atEnd;
+        return atRight ? last >= label->width() - 5 : first <= 4;
+    };
     for (int number = 1; number <= 4; ++number) {
-        const auto *caption = form->findChild<QLabel *>(QStringLiteral("Label%1").arg(number));
+        auto *caption = form->findChild<QLabel *>(QStringLiteral("Label%1").arg(number));
         QVERIFY(before(caption, caption->buddy()));
         QVERIFY(before(caption->buddy(), ce));
+        QVERIFY2(drawnAt(caption, true), qPrintable(caption->text()));
     }
 
     // Arabic letters join: lam and alef make one narrower ligature, as only shaping draws them.
@@ -628,23 +658,12 @@ void LanguagesTest::rightToLeftMirrorsTheWindows()
     // The line starts at the strip's start.
     auto *strip = form->findChild<QWidget *>(QStringLiteral("s"));
     QTest::mouseMove(converter_.field(1));
-    QImage drawn(strip->size(), QImage::Format_RGB32);
-    strip->render(&drawn);
-    const QRgb background = drawn.pixel(drawn.width() / 2, drawn.height() - 3);
-    int first = drawn.width(), last = -1;
-    for (int x = 3; x < drawn.width() - 3; ++x) {
-        for (int y = 3; y < drawn.height() - 3; ++y) {
-            if (drawn.pixel(x, y) != background) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-    }
+    const auto [first, last] = inkedColumns(strip, 3);
     QVERIFY(last > first);
     if (rightToLeft)
-        QVERIFY2(last > drawn.width() - 10 && first > 10, qPrintable(QString::number(first)));
+        QVERIFY2(last > strip->width() - 10 && first > 10, qPrintable(QString::number(first)));
     else
-        QVERIFY2(first < 10 && last < drawn.width() - 10, qPrintable(QString::number(last)));
+        QVERIFY2(first < 10 && last < strip->width() - 10, qPrintable(QString::number(last)));
 
     // The numbers: left to right, the caret moving left towards their start.
     QLineEdit *hex = converter_.field(1);
@@ -662,8 +681,12 @@ void LanguagesTest::rightToLeftMirrorsTheWindows()
                            QCOMPARE(window->isRightToLeft(), rightToLeft);
                            auto *ok = window->findChild<QPushButton *>(QStringLiteral("btnOK"));
                            const auto *caption = window->findChild<QLabel *>("Label4");
-                           const auto *version = window->findChild<QLabel *>("lblVersion");
+                           auto *version = window->findChild<QLabel *>("lblVersion");
                            QVERIFY(before(caption, version));
+                           // The version at the line's end; the host name against its caption.
+                           QVERIFY(drawnAt(version, true));
+                           QVERIFY(drawnAt(window->findChild<QLabel *>("Label7"), true));
+                           QVERIFY(drawnAt(window->findChild<QLabel *>("lblWebsite"), false));
                            QCOMPARE(ok->geometry().center().x() < window->width() / 2, rightToLeft);
                            ok->click();
                        }));
