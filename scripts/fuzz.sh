@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 seconds=${1:-30}
 
-ensure_packages cmake ninja-build clang libclang-rt-14-dev
+ensure_packages "${FUZZ_PACKAGES[@]}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 

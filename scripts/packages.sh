@@ -1,8 +1,13 @@
-# What the other scripts share, sourced by each: installing the Debian packages they need, and
-# the date of what the build makes.
+# What the other scripts share, sourced by each: the Debian release they run on and the names of
+# the packages they need there, installing those that are missing, and the date of what the build
+# makes.
+
+# The Debian release the packages are named for: the machine's own, unless ZELK_DEBIAN names
+# another (as scripts/debian-root.sh does, to list what a root of that release needs).
+. /etc/os-release
+ZELK_DEBIAN=${ZELK_DEBIAN:-${VERSION_CODENAME:-bookworm}}
 
 # Installs the Debian packages named as arguments that are missing.
-
 ensure_packages() {
     local missing=()
     local package
@@ -33,9 +38,34 @@ use_commit_date() {
     export SOURCE_DATE_EPOCH
 }
 
+# zelk.exe is built with Debian 13's Qt (6.8, a long-term-support release): on an older release
+# the script given runs again in a Debian 13 root (scripts/debian-root.sh), whose build/ folder is
+# this clone's build/trixie/. Call it with the script's path and arguments, at the script's top.
+windows_on_trixie() {
+    if [ "$ZELK_DEBIAN" = bookworm ]; then
+        echo "== Windows builds use Debian 13's Qt: running $1 in a Debian 13 root" >&2
+        exec bash scripts/debian-root.sh trixie -- bash "$@"
+    fi
+}
+
+# The names that differ between the releases. Debian 13 moved Liberation Sans Narrow, the
+# window's font, out of fonts-liberation; its clang and KDE's screen tool have other versions.
+case $ZELK_DEBIAN in
+bookworm)
+    NARROW_FONT=fonts-liberation
+    CLANG_VERSION=14
+    KDE_PACKAGES=(libkf5screen-bin qtwayland5)
+    ;;
+*)
+    NARROW_FONT=fonts-liberation-sans-narrow
+    CLANG_VERSION=19
+    KDE_PACKAGES=(libkscreen-bin)
+    ;;
+esac
+
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
-                fonts-liberation qt6-base-private-dev libwayland-dev pkg-config)
+                "$NARROW_FONT" qt6-base-private-dev libwayland-dev pkg-config)
 # What its tests add.
 TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream binutils-mingw-w64
                libglib2.0-bin
@@ -51,9 +81,13 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-util
                   tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu python3 locales)
 # What building and checking the Debian package adds.
 PACKAGE_PACKAGES=(dpkg-dev lintian file diffoscope-minimal)
-# What running the program on real desktops, headless, adds: GNOME Shell and sway with Xwayland,
-# Qt's Wayland platform, a PipeWire sound server to record, the bell's sound, the accessibility
-# bus and its reader, keys and screenshots on sway.
+# What fuzzing the conversions needs: clang with its libFuzzer.
+FUZZ_PACKAGES=(cmake ninja-build clang "libclang-rt-$CLANG_VERSION-dev")
+# What running the program on real desktops, headless, adds: GNOME Shell, sway and KWin with
+# Xwayland, Qt's Wayland platform, a PipeWire sound server to record, the bell's sound, the
+# accessibility bus and its reader, keys and screenshots on sway and KWin.
 DESKTOP_PACKAGES=(gnome-shell sway xwayland qt6-wayland dbus-daemon pipewire pipewire-bin pipewire-pulse wireplumber
                   libspa-0.2-modules pulseaudio-utils libcanberra0 libcanberra-pulse sound-theme-freedesktop
-                  at-spi2-core python3-gi gir1.2-atspi-2.0 libglib2.0-bin wtype grim)
+                  at-spi2-core python3-gi gir1.2-atspi-2.0 libglib2.0-bin wtype grim
+                  kwin-wayland kwin-style-breeze kde-spectacle wayland-utils plasma-wayland-protocols
+                  libwayland-bin gcc libc6-dev "${KDE_PACKAGES[@]}")

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the static Qt for Windows that zelk.exe links, from Debian's own source of the host's
-# Qt, with Debian's mingw-w64 compilers. The result is kept outside the clone, in a folder named
+# Qt (Debian 13's: on an older release this runs in a Debian 13 root), with Debian's mingw-w64
+# compilers. The result is kept outside the clone, in a folder named
 # after the Qt version and the configure options, and reused while both stay the same.
 # Prints the folder (the Qt prefix) on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+windows_on_trixie scripts/windows-qt.sh "$@"
 
 ensure_packages cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix dpkg-dev xz-utils
 
@@ -15,9 +17,10 @@ ensure_packages cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix dpkg-d
 # and datum in a section of its own, so that the linker drops what zelk.exe never reaches.
 # Link-time optimisation (-ltcg) is not used: Qt compiles for MinGW in the big-object format
 # (-Wa,-mbig-obj), which the linker's LTO plugin cannot read ("plugin needed to handle lto
-# object"). HarfBuzz stays: Arabic and Persian letters join only when shaped.
+# object"). HarfBuzz stays: Arabic and Persian letters join only when shaped. A unity build
+# (sources compiled in batches) roughly halves the time.
 options=(
-    -release -static -static-runtime -optimize-size -gc-binaries
+    -release -static -static-runtime -optimize-size -gc-binaries -unity-build
     -opensource -confirm-license
     -nomake examples -nomake tests -no-pch
     -no-opengl -no-dbus -no-icu -no-feature-vulkan -no-feature-network -no-feature-sql
