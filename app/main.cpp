@@ -1,5 +1,5 @@
 #include "accessibility/accessibility.h"
-#include "app/platformchoice.h"
+#include "desktop/platformchoice.h"
 #include "converter/form1.h"
 #include "translations/translations.h"
 #include "ui/dialogfont.h"

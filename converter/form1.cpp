@@ -5,7 +5,7 @@
 #include "converter/fieldrules.h"
 #include "converter/numberfield.h"
 #include "converter/statusstrip.h"
-#include "ui/bell.h"
+#include "desktop/bell.h"
 #include "ui/dialogfont.h"
 #include "ui/programicon.h"
 #include "ui/twips.h"

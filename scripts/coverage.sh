@@ -16,7 +16,7 @@ cmake --workflow --preset coverage
 # from the desktops' own checks, run again on this build where the desktops stage has installed
 # what they need.
 if command -v gnome-shell >/dev/null && command -v sway >/dev/null; then
-    /usr/bin/python3 tests/desktops/desktops.py build/coverage/app/zelk \
+    /usr/bin/python3 tests/desktop/desktops.py build/coverage/app/zelk \
         build/coverage/packaging/*.desktop build/coverage/desktops
 else
     echo "== No desktop sessions here (the desktops stage installs them): their code is not counted"
@@ -25,7 +25,7 @@ fi
 # Only the program's own folders; the branches the compiler adds for exceptions are left out.
 filters=(--root . --object-directory build/coverage --exclude-directories 'build/coverage/CMakeFiles'
          --filter 'conversion/' --filter 'converter/' --filter 'about/' --filter 'app/'
-         --filter 'translations/' --filter 'accessibility/' --filter 'ui/'
+         --filter 'translations/' --filter 'accessibility/' --filter 'ui/' --filter 'desktop/'
          --exclude-throw-branches --exclude-unreachable-branches)
 mkdir -p build/coverage/report
 gcovr "${filters[@]}" --html-details build/coverage/report/index.html

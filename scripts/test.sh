@@ -30,7 +30,7 @@ stage_screenreader() {
     cmake --build --preset dev
     ctest --preset screenreader
 }
-stage_desktops() { bash tests/desktops/run.sh; }
+stage_desktops() { bash tests/desktop/run.sh; }
 stage_deb() {
     bash scripts/package.sh --deb-only
     bash tests/packaging/reproducible.sh deb

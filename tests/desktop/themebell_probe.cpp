@@ -1,6 +1,6 @@
 // Rings the sound theme's bell once, then gives the bell's own thread a moment to play before it
 // ends.
-#include "ui/themebell.h"
+#include "desktop/themebell.h"
 
 #include <QtGui/QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "ui/waylandbell.h"
+#include "desktop/waylandbell.h"
 
 #include <wayland-client-core.h>
 #include <wayland-client-protocol.h>

@@ -1,11 +1,11 @@
-#include "ui/bell.h"
+#include "desktop/bell.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #ifdef ZELK_DESKTOP_BELLS
-#include "ui/themebell.h"
-#include "ui/waylandbell.h"
+#include "desktop/themebell.h"
+#include "desktop/waylandbell.h"
 
 #include <QtGui/QWindow>
 #include <qpa/qplatformnativeinterface.h>

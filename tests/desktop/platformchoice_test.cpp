@@ -1,6 +1,6 @@
 // Which platform Zelk asks Qt for, by the session it starts in and what the user chose.
 
-#include "app/platformchoice.h"
+#include "desktop/platformchoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/themebell.h"
+#include "desktop/themebell.h"
 
 #include <QtGui/QGuiApplication>
 

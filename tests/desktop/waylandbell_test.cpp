@@ -1,7 +1,7 @@
 // The Wayland bell against a compositor of the test's own (libwayland-server, in the same
 // thread): which bell it rings for which globals, that it rings the window's surface, and that
 // it never waits for the compositor.
-#include "ui/waylandbell.h"
+#include "desktop/waylandbell.h"
 
 #include "gtk-shell-server-protocol.h"
 #include "xdg-system-bell-v1-server-protocol.h"

@@ -24,7 +24,7 @@ end_stage() {
 }
 trap end_stage EXIT
 trap 'end_stage; exit 1' INT TERM
-/usr/bin/python3 tests/desktops/desktops.py build/dev/app/zelk \
+/usr/bin/python3 tests/desktop/desktops.py build/dev/app/zelk \
     build/dev/packaging/example.calvenor.Zelk.desktop "$out" &
 stage=$!
 status=0
