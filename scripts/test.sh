@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Every check of Zelk, stage by stage: the sources' formatting; the debug build and its tests;
-# what the Orca screen reader says of the program; the Debian package, checked by lintian and
-# built twice to the same bits; zelk.exe for Windows (and, once, the static Qt it needs) with
-# its tests under Wine, built twice to the same bits; a minute of fuzzing; coverage; each
-# benchmark once; and every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# what the Orca screen reader says of the program; the program on real desktops; the Debian
+# package, checked by lintian and built twice to the same bits; the same four stages on the other
+# supported Debian release, in a root of its own; zelk.exe for Windows (and, once, the static Qt
+# it needs) with its tests under Wine, built twice to the same bits; a minute of fuzzing;
+# coverage; each benchmark once; and every test again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 # Each stage is timed and its output kept in build/stages/STAGE.log; the first stage that fails
 # ends the run, which closes with a summary and that stage's output.
 #
 # Usage: scripts/test.sh [STAGE...]   with no stage, all of them in this order:
-stages=(format dev screenreader desktops deb windows fuzz coverage bench asan)
+stages=(format dev screenreader desktops deb other-release windows fuzz coverage bench asan)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -34,6 +36,14 @@ stage_desktops() { bash tests/desktop/run.sh; }
 stage_deb() {
     bash scripts/package.sh --deb-only
     bash tests/packaging/reproducible.sh deb
+}
+# Debian 12 and 13 are both supported: on either, the dev, screen-reader, desktops and package
+# stages run again on the other, in a root made from this machine's archive
+# (scripts/debian-root.sh). Its stage logs are in build/RELEASE/stages/.
+stage_other-release() {
+    local other=trixie
+    [ "$ZELK_DEBIAN" = bookworm ] || other=bookworm
+    bash scripts/debian-root.sh "$other" -- bash scripts/test.sh dev screenreader desktops deb
 }
 stage_windows() {
     bash scripts/windows.sh

@@ -16,5 +16,16 @@ grep -q '^ Zelk converts a whole number' <<<"$description" \
 recommends=$(dpkg-deb --field "$deb" Recommends)
 [ "$recommends" = "qt6-wayland, libcanberra-pulse, sound-theme-freedesktop, fonts-dejavu-core" ] \
     || fail "it recommends: $recommends (expected Qt's Wayland platform, the bell's sound and a font for right-to-left scripts)"
-dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "it does not depend on Qt Widgets"
+depends=$(dpkg-deb --field "$deb" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" || fail "it does not depend on Qt Widgets: $depends"
+# Liberation Sans Narrow, the window's font, is in fonts-liberation up to Debian 12 and in a
+# package of its own from Debian 13.
+grep -qF 'fonts-liberation-sans-narrow | fonts-liberation (<< 1:2)' <<<"$depends" \
+    || fail "it does not depend on Liberation Sans Narrow as both releases package it: $depends"
+# Built on a Debian release, it says which: its dependencies are that release's.
+. /etc/os-release
+if [ "${ID:-}" = debian ] && [ -n "${VERSION_ID:-}" ]; then
+    version=$(dpkg-deb --field "$deb" Version)
+    [[ "$version" == *+deb$VERSION_ID ]] || fail "its version $version does not name Debian $VERSION_ID"
+fi
 exit $status
