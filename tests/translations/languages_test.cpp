@@ -693,6 +693,11 @@ void LanguagesTest::rightToLeftMirrorsTheWindows()
         }
     }
 
+    // The fields' context menu is the window's, mirrored with it (a field's own direction would
+    // put the shortcuts on the entries' side, over their right-aligned text).
+    inContextMenu(converter_.field(1),
+                  [rightToLeft](QMenu *menu) { QCOMPARE(menu->isRightToLeft(), rightToLeft); });
+
     // The line starts at the strip's start.
     auto *strip = form->findChild<QWidget *>(QStringLiteral("s"));
     QTest::mouseMove(converter_.field(1));
