@@ -148,6 +148,8 @@ void NumberField::contextMenuEvent(QContextMenuEvent *event)
 {
     // Run the menu to its end inside this event, so that the edit it makes is seen as one.
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The menu is the window's, in its language's direction; only the numbers read left to right.
+    menu->setLayoutDirection(window()->layoutDirection());
     // The menu's Paste goes through the same rules as Ctrl+V. Older Qt leaves the action
     // unnamed; its caption is the line edit's own translated "&Paste" and its shortcut.
     // (Named through constants, so that the program's own translations leave Qt's text alone.)

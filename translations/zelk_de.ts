@@ -155,7 +155,7 @@
     <message>
         <source>Notice</source>
         <extracomment>Title of the frame around the distribution notice: the legal notice, not a warning.</extracomment>
-        <translation>Hinweis</translation>
+        <translation>Rechtlicher Hinweis</translation>
     </message>
     <message>
         <source>Calvenor Zelk number converter</source>

@@ -106,7 +106,7 @@
     <message>
         <source>Copy with Prefix</source>
         <extracomment>Context-menu entry of a field: copies its number with the prefix of its base, as 0xFF, 0o377 or 0b11111111.</extracomment>
-        <translation>Kopioi etuliitteen kanssa</translation>
+        <translation>Kopioi etuliitteineen</translation>
     </message>
     <message>
         <source>Copy All Bases</source>

@@ -144,7 +144,8 @@
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>
         <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>Copyright © 2026 Calvenor. 無断複製・転載を禁じます。</translation>
+        <translatorcomment>Same as English: Japanese software writes its copyright line in English, and 無断複製 would forbid the copying that the notice allows.</translatorcomment>
+        <translation>Copyright © 2026 Calvenor. All rights reserved.</translation>
     </message>
     <message>
         <source>About Zelk</source>

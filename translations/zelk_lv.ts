@@ -185,7 +185,7 @@
     <message>
         <source>Mail Calvenor</source>
         <extracomment>What screen readers say for the envelope picture, which writes an e-mail to the maker.</extracomment>
-        <translation>Sūtīt e-pastu Calvenor</translation>
+        <translation>Sūtīt e-pastu uzņēmumam Calvenor</translation>
     </message>
 </context>
 <context>

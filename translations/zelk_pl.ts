@@ -141,7 +141,7 @@
     <message>
         <source>Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of any kind: check the numbers that matter to you.</source>
         <extracomment>The distribution notice in the About window&apos;s Notice frame (a narrow box that scrolls), and the licence text of the Windows installer.</extracomment>
-        <translation>Z programu Zelk można swobodnie korzystać i przekazywać go każdemu w niezmienionej postaci. Program nie jest objęty żadną gwarancją: sprawdzaj liczby, które są dla Ciebie ważne.</translation>
+        <translation>Z programu Zelk można swobodnie korzystać i przekazywać go każdemu w niezmienionej postaci. Program nie jest objęty żadną gwarancją: sprawdzaj liczby, które są dla ciebie ważne.</translation>
     </message>
     <message>
         <source>Copyright © 2026 Calvenor. All rights reserved.</source>

@@ -6,7 +6,7 @@
     <message>
         <source>&amp;Hexadecimal:</source>
         <extracomment>Caption of the hexadecimal field, right-aligned in about 70 pixels of an 8-point narrow font. The letter after &amp; is its access key (Alt+letter); the four captions, CE and Menu need four different ones.</extracomment>
-        <translation>&amp;Šestnástková:</translation>
+        <translation>Š&amp;estnástková:</translation>
     </message>
     <message>
         <source>Hexadecimal</source>

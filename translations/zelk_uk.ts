@@ -155,7 +155,7 @@
     <message>
         <source>Notice</source>
         <extracomment>Title of the frame around the distribution notice: the legal notice, not a warning.</extracomment>
-        <translation>Примітка</translation>
+        <translation>Правова інформація</translation>
     </message>
     <message>
         <source>Calvenor Zelk number converter</source>
@@ -180,7 +180,7 @@
     <message>
         <source>Mail Calvenor</source>
         <extracomment>What screen readers say for the envelope picture, which writes an e-mail to the maker.</extracomment>
-        <translation>Надіслати лист Calvenor</translation>
+        <translation>Надіслати лист компанії Calvenor</translation>
     </message>
     <message>
         <source>OK</source>

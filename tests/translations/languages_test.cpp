@@ -14,6 +14,8 @@
 #include <QtGui/QAccessible>
 #include <QtGui/QClipboard>
 #include <QtGui/QImage>
+#include <QtGui/QRawFont>
+#include <QtGui/QTextLayout>
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -150,6 +152,23 @@ TextsShown textsOf(ConverterUnderTest &converter)
 QString readable(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+}
+
+// The glyph a label draws for the character at `index` of its text, laid out in the label's
+// font and the window's direction, and the glyph its font has for `character`.
+std::pair<quint32, quint32> drawnGlyph(const QLabel *label, int index, QChar character)
+{
+    QTextLayout layout(readable(label->text()), label->font());
+    QTextOption option;
+    option.setTextDirection(label->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns(index, 1);
+    if (runs.size() != 1 || runs[0].glyphIndexes().size() != 1)
+        return {0, 0};
+    return {runs[0].glyphIndexes()[0], runs[0].rawFont().glyphIndexesForString(character)[0]};
 }
 
 // The access key a caption gives, or 0.
@@ -654,6 +673,30 @@ void LanguagesTest::rightToLeftMirrorsTheWindows()
         QVERIFY(metrics.horizontalAdvance(lam + alef)
                 < metrics.horizontalAdvance(lam) + metrics.horizontalAdvance(alef));
     }
+    // Brackets in right-to-left text turn round: the caption's "(H)" is drawn with the closing
+    // bracket's glyph first, as only shaping draws it (unshaped, it reads ")H("). Its letters
+    // come from a font that has them, the dialog font or one merged with it.
+    if (rightToLeft) {
+        const auto *caption = form->findChild<QLabel *>(QStringLiteral("Label1"));
+        const QString text = readable(caption->text());
+        QVERIFY2(drawnGlyph(caption, 0, text[0]).first != 0,
+                 qPrintable(text
+                            + QStringLiteral(": its first letter is drawn as a missing glyph")));
+        for (const auto &[bracket, mirror] : {std::pair(u'(', u')'), std::pair(u')', u'(')}) {
+            const auto [drawn, mirrored] = drawnGlyph(caption, text.indexOf(bracket), mirror);
+            QVERIFY2(drawn != 0 && drawn == mirrored,
+                     qPrintable(QStringLiteral("%1: %2 drawn as glyph %3, not as %4's glyph %5")
+                                        .arg(text, QChar(bracket))
+                                        .arg(drawn)
+                                        .arg(QChar(mirror))
+                                        .arg(mirrored)));
+        }
+    }
+
+    // The fields' context menu is the window's, mirrored with it (a field's own direction would
+    // put the shortcuts on the entries' side, over their right-aligned text).
+    inContextMenu(converter_.field(1),
+                  [rightToLeft](QMenu *menu) { QCOMPARE(menu->isRightToLeft(), rightToLeft); });
 
     // The line starts at the strip's start.
     auto *strip = form->findChild<QWidget *>(QStringLiteral("s"));
