@@ -249,6 +249,11 @@ void Form2Test::screenReaderSeesWhatIsShown()
         QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>("lblWebsite"));
         QVERIFY(catcher_.opened.isEmpty());
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // Disabled, as Qt's own buttons are, it offers no press and follows nothing.
+        about->findChild<QWidget *>("lblWebsite")->setEnabled(false);
+        QVERIFY(!link->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         about->findChild<QPushButton *>("btnOK")->click();
     });
     QCOMPARE(catcher_.opened, QList<QUrl>{QUrl("https://calvenor.example/")});
