@@ -341,7 +341,7 @@ void LanguagesTest::everyTextTranslated()
                      QStringLiteral(":/i18n")));
     const QString found = QFileInfo(own.filePath()).completeBaseName().mid(5);
     QVERIFY(qt.load(QStringLiteral("qtbase_") + found, QStringLiteral(":/i18n")));
-    const QStringList names{"&CE",  "Calvenor Zelk",   "Calvenor", "calvenor.example",
+    const QStringList names{"&CE",  "Calvenor Zelk",   "Calvenor", ZELK_HOMEPAGE_HOST,
                             "Zelk", ZELK_VERSION_TEXT, "00.00"};
     for (auto text = english_.cbegin(); text != english_.cend(); ++text) {
         if (text.key().startsWith(u"Qt's context menu"))
