@@ -5,6 +5,11 @@
 
 namespace zelk {
 
+void LinkLabel::activate()
+{
+    emit activated();
+}
+
 void LinkLabel::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -12,7 +17,7 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
     case Qt::Key_Space:
         // Enter on the link follows it, rather than pressing the window's default button.
-        emit activated();
+        activate();
         event->accept();
         return;
     default:
@@ -30,7 +35,7 @@ void LinkLabel::mouseMoveEvent(QMouseEvent *event)
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit activated();
+        activate();
     QLabel::mouseReleaseEvent(event);
 }
 

@@ -2,6 +2,8 @@
 // own.
 #pragma once
 
+#include "ui/assistiveactions.h"
+
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 
@@ -17,13 +19,16 @@ public:
 };
 
 // A link, shown as text or as a picture: followed by a left click on it, by Enter or Space
-// while it has the focus, or by assistive technology, which emits `activated`.
-class LinkLabel : public QLabel
+// while it has the focus, or by assistive technology; each emits `activated`.
+class LinkLabel : public QLabel, public Followable
 {
     Q_OBJECT
+    Q_INTERFACES(zelk::Followable)
 
 public:
     using QLabel::QLabel;
+
+    void activate() override;
 
 signals:
     void activated();

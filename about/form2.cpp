@@ -2,6 +2,7 @@
 
 #include "about/aboutcontrols.h"
 #include "about/focusring.h"
+#include "about/maker.h"
 #include "about/version.h"
 #include "ui/accessiblesubclass.h"
 #include "ui/programicon.h"
@@ -22,16 +23,6 @@ namespace {
 
 const QColor kLinkBlue(0, 0, 255);
 const QColor kLinkRed(255, 0, 0);
-
-//: The distribution notice in the About window's Notice frame (a narrow box that scrolls), and
-//: the licence text of the Windows installer.
-const char kNotice[] = QT_TRANSLATE_NOOP(
-        "zelk::Form2",
-        "Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty of "
-        "any kind: check the numbers that matter to you.");
-//: The maker's copyright line, centred on two lines of about 145 pixels each.
-const char kCopyright[] =
-        QT_TRANSLATE_NOOP("zelk::Form2", "Copyright \u00A9 2026 Calvenor. All rights reserved.");
 
 // A picture, or a picture that is a link, in the place the layout gives it.
 template<typename Label = QLabel>

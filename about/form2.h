@@ -12,10 +12,6 @@ namespace zelk {
 
 class LinkLabel;
 
-inline constexpr char kWebsiteAddress[] = "https://calvenor.example/";
-inline constexpr char kWebsiteHost[] = "calvenor.example";
-inline constexpr char kMailAddress[] = "mailto:zelk@calvenor.example";
-
 class Form2 : public QDialog
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "accessibility/accessiblelink_p.h"
 
+#include "ui/assistiveactions.h"
+
 namespace zelk {
 
 AccessibleLink::AccessibleLink(QLabel *link)
@@ -14,9 +16,13 @@ QString AccessibleLink::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+// As Qt's own buttons: a disabled link can be neither pressed nor followed.
 QStringList AccessibleLink::actionNames() const
 {
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    QStringList names = QAccessibleWidget::actionNames();
+    if (widget()->isEnabled())
+        names.prepend(pressAction());
+    return names;
 }
 
 void AccessibleLink::doAction(const QString &action)
@@ -26,8 +32,8 @@ void AccessibleLink::doAction(const QString &action)
         return;
     }
     // Followed as by a click on it.
-    const bool followed = QMetaObject::invokeMethod(widget(), "activated");
-    Q_ASSERT_X(followed, "AccessibleLink", "the link has no activated signal");
+    if (auto *link = qobject_cast<Followable *>(widget()); link && widget()->isEnabled())
+        link->activate();
 }
 
 } // namespace zelk

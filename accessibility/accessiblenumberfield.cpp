@@ -1,5 +1,7 @@
 #include "accessibility/accessiblenumberfield_p.h"
 
+#include "ui/assistiveactions.h"
+
 namespace zelk {
 
 AccessibleNumberField::AccessibleNumberField(QLineEdit *field)
@@ -130,16 +132,19 @@ void AccessibleNumberField::replaceText(int startOffset, int endOffset, const QS
         deleteText(startOffset, endOffset);
         return;
     }
+    auto *target = qobject_cast<PasteTarget *>(field());
+    // A disabled field takes no text, as it takes no keys.
+    if (!target || !field()->isEnabled())
+        return;
     select(startOffset, endOffset);
     // The field's own paste, with its rules for digits, prefixes and the beep.
-    const bool pasted = QMetaObject::invokeMethod(field(), "pasteText", Q_ARG(QString, text));
-    Q_ASSERT_X(pasted, "AccessibleNumberField", "the field has no pasteText method");
+    target->pasteText(text);
 }
 
 // A deletion is the user's own: it converts, and a field left empty says so.
 void AccessibleNumberField::deleteText(int startOffset, int endOffset)
 {
-    if (select(startOffset, endOffset))
+    if (field()->isEnabled() && select(startOffset, endOffset))
         field()->del();
 }
 

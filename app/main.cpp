@@ -1,8 +1,6 @@
-#include "accessibility/accessibility.h"
-#include "desktop/platformchoice.h"
+#include "app/startup.h"
 #include "converter/form1.h"
-#include "translations/translations.h"
-#include "ui/dialogfont.h"
+#include "desktop/platformchoice.h"
 
 #include <QtWidgets/QApplication>
 
@@ -20,11 +18,7 @@ int main(int argc, char *argv[])
     arguments.push_back(nullptr);
 
     QApplication app(count, arguments.data());
-    // Lets the desktop match the window to its entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZELK_APP_ID));
-    zelk::installTranslations();
-    zelk::installAccessibleInterfaces();
-    QApplication::setFont(zelk::dialogFont());
+    zelk::prepareApplication();
     zelk::Form1 form1;
     form1.show();
     return app.exec();

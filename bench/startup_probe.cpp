@@ -1,8 +1,9 @@
 // Starts one window the way the program starts, and when the window has been painted for the
 // first time prints the moment (CLOCK_MONOTONIC, nanoseconds) and the peak resident memory.
 // Built twice: with PROBE_ZELK the real converter window, without it a bare window with the
-// same controls. Both start in the user's language (LANGUAGE), with the same translations and
-// the same dialog font, so that only what the converter adds is measured. Given "--about", the
+// same controls. Both start as the program does (prepareApplication: the user's language from
+// LANGUAGE with the same translations, the same dialog font), so that only what the converter
+// adds is measured. Given "--about", the
 // Zelk probe then opens the About window once and prints how long that took to its first paint.
 
 #include <QtCore/QFile>
@@ -22,11 +23,9 @@
 #include <ctime>
 #include <functional>
 
-#include "translations/translations.h"
-#include "ui/dialogfont.h"
+#include "app/startup.h"
 
 #ifdef PROBE_ZELK
-#include "accessibility/accessibility.h"
 #include "converter/form1.h"
 #endif
 
@@ -135,12 +134,8 @@ int main(int argc, char *argv[])
                              QApplication::quit();
                      });
 
-    // As the program's main() does: the user's language and the dialog font.
-    zelk::installTranslations();
-    QApplication::setFont(zelk::dialogFont());
+    zelk::prepareApplication();
 #ifdef PROBE_ZELK
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZELK_APP_ID));
-    zelk::installAccessibleInterfaces();
     zelk::Form1 window;
     long long aboutStart = 0;
     FirstPaint aboutShown(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "converter/fieldrules.h"
+#include "ui/assistiveactions.h"
 
 #include <QtGui/QClipboard>
 #include <QtWidgets/QLineEdit>
@@ -14,9 +15,10 @@ class QMenu;
 
 namespace zelk {
 
-class NumberField : public QLineEdit
+class NumberField : public QLineEdit, public PasteTarget
 {
     Q_OBJECT
+    Q_INTERFACES(zelk::PasteTarget)
 
 public:
     // The most characters a field holds. Far beyond any number in the range, and small enough
@@ -37,7 +39,7 @@ public:
     // Inserts the text in place of the selection as a paste does: only as digits of the field's
     // base, with a prefix, spaces and underscores allowed; otherwise refused. Assistive
     // technology writes through it too.
-    Q_INVOKABLE void pasteText(const QString &text);
+    void pasteText(const QString &text) override;
 
 signals:
     // A paste, drop or typed character that the field cannot take: something other than its

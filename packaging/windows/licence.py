@@ -1,28 +1,25 @@
 #!/usr/bin/env python3
 """Writes the Windows installer's licence page in one language, from the program's own
-translation of the notice and the copyright line: the version, the copyright, the notice.
+translation of the notice and the copyright line: the version, the copyright, the notice. The
+English of both comes from the build, which shows them in the About window too.
 
-Usage: licence.py TS_FILE VERSION_TEXT OUT
+Usage: licence.py TS_FILE VERSION_TEXT OUT NOTICE COPYRIGHT
 """
 import sys
 import xml.etree.ElementTree as ElementTree
 
-NOTICE = ("Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty "
-          "of any kind: check the numbers that matter to you.")
-COPYRIGHT = "Copyright \u00a9 2026 Calvenor. All rights reserved."
-
 
 def main():
-    ts_file, version, out = sys.argv[1:4]
+    ts_file, version, out, notice, copyright_line = sys.argv[1:6]
     translated = {}
     for message in ElementTree.parse(ts_file).getroot().iter("message"):
         translated[message.findtext("source")] = message.findtext("translation")
-    missing = [text for text in (NOTICE, COPYRIGHT) if not translated.get(text)]
+    missing = [text for text in (notice, copyright_line) if not translated.get(text)]
     if missing:
         sys.exit(f"{ts_file}: no translation of {missing}")
     # UTF-8 with its byte order mark, as NSIS reads Unicode licence texts; Windows line ends.
     with open(out, "w", encoding="utf-8-sig", newline="\r\n") as licence:
-        licence.write(f"Zelk {version}\n{translated[COPYRIGHT]}\n\n{translated[NOTICE]}\n")
+        licence.write(f"Zelk {version}\n{translated[copyright_line]}\n\n{translated[notice]}\n")
 
 
 if __name__ == "__main__":

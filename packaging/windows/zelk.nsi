@@ -1,7 +1,7 @@
 ; The Zelk installer, built with NSIS by makensis. Defines given by the build:
-;   VERSION (four numbers), VERSION_TEXT (the version as the program shows it), STAGE (the
-;   folder with zelk.exe, LICENSE.txt and README.txt), OUTFILE, LANGUAGES (the languages
-;   besides English, with their licence pages).
+;   VERSION (four numbers), VERSION_TEXT (the version as the program shows it), PUBLISHER (the
+;   maker), HOMEPAGE, COPYRIGHT_YEAR, STAGE (the folder with zelk.exe, LICENSE.txt and
+;   README.txt), OUTFILE, LANGUAGES (the languages besides English, with their licence pages).
 ; It installs for the current user (the default, no administrator needed) or for all users
 ; (/AllUsers), adds a Start menu shortcut and an entry in Apps and Features, and takes /S for a
 ; silent install. The uninstaller removes everything it installed, and takes /S too.
@@ -17,7 +17,6 @@ SetDateSave off
 !pragma warning disable 6012
 
 !define APP "Zelk"
-!define PUBLISHER "Calvenor"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelk"
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
@@ -42,7 +41,7 @@ VIAddVersionKey /LANG=1033 CompanyName "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 FileDescription "${APP} ${VERSION_TEXT} installer"
 VIAddVersionKey /LANG=1033 FileVersion "${VERSION_TEXT}"
 VIAddVersionKey /LANG=1033 ProductVersion "${VERSION_TEXT}"
-VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) 2026 ${PUBLISHER}"
+VIAddVersionKey /LANG=1033 LegalCopyright "Copyright (c) ${COPYRIGHT_YEAR} ${PUBLISHER}"
 
 !define MUI_ICON "${STAGE}\zelk.ico"
 !define MUI_UNICON "${STAGE}\zelk.ico"
@@ -86,7 +85,7 @@ Section "Zelk"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APP}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION_TEXT}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-    WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "https://calvenor.example/"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "${HOMEPAGE}"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zelk.exe,0"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallMode" "$MultiUser.InstallMode"

@@ -194,8 +194,7 @@ void Form2Test::linksOpenTheirAddress()
         about->findChild<QPushButton *>("btnOK")->click();
     });
     QCOMPARE(catcher_.opened,
-             (QList<QUrl>{QUrl("https://calvenor.example/"), QUrl("https://calvenor.example/"),
-                          QUrl("mailto:zelk@calvenor.example")}));
+             (QList<QUrl>{QUrl(ZELK_HOMEPAGE), QUrl(ZELK_HOMEPAGE), QUrl("mailto:" ZELK_MAIL)}));
 }
 
 // The link is reached with Tab and followed with Enter or Space, and OK still takes Enter
@@ -214,8 +213,7 @@ void Form2Test::linkFollowedByKeyboard()
         QTest::keyClick(link, Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK
     });
-    QCOMPARE(catcher_.opened,
-             (QList<QUrl>{QUrl("https://calvenor.example/"), QUrl("https://calvenor.example/")}));
+    QCOMPARE(catcher_.opened, (QList<QUrl>{QUrl(ZELK_HOMEPAGE), QUrl(ZELK_HOMEPAGE)}));
 }
 
 // What a screen reader finds: the banner as a picture, the version with its caption, the title
@@ -234,7 +232,7 @@ void Form2Test::screenReaderSeesWhatIsShown()
         QVERIFY(a11y("Text1")->text(QAccessible::Description).startsWith("Zelk is free to use"));
         QAccessibleInterface *link = a11y("lblWebsite");
         QCOMPARE(link->role(), QAccessible::Link);
-        QCOMPARE(link->text(QAccessible::Name), QStringLiteral("calvenor.example"));
+        QCOMPARE(link->text(QAccessible::Name), QStringLiteral(ZELK_HOMEPAGE_HOST));
         QVERIFY(link->state().focusable);
         // The globe and the envelope are links too, named by what they do.
         QCOMPARE(a11y("imgWebsite")->role(), QAccessible::Link);
@@ -249,9 +247,14 @@ void Form2Test::screenReaderSeesWhatIsShown()
         QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>("lblWebsite"));
         QVERIFY(catcher_.opened.isEmpty());
         link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // Disabled, as Qt's own buttons are, it offers no press and follows nothing.
+        about->findChild<QWidget *>("lblWebsite")->setEnabled(false);
+        QVERIFY(!link->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         about->findChild<QPushButton *>("btnOK")->click();
     });
-    QCOMPARE(catcher_.opened, QList<QUrl>{QUrl("https://calvenor.example/")});
+    QCOMPARE(catcher_.opened, QList<QUrl>{QUrl(ZELK_HOMEPAGE)});
 }
 
 void Form2Test::contrastRatio_data()

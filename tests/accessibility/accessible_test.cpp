@@ -79,6 +79,7 @@ private slots:
     void writingAField_data();
     void writingAField();
     void writingWhileLocked();
+    void disabledFieldTakesNothing();
 };
 
 // The overflow is announced when it locks the converter and again for each key it refuses;
@@ -252,6 +253,21 @@ void AccessibleTest::writingWhileLocked()
     QCOMPARE(beeped.size(), 1);
     QCOMPARE(converter_.status(), kOverflow);
     QVERIFY(form_->locked());
+}
+
+// A disabled field takes no text from assistive technology, as it takes no keys.
+void AccessibleTest::disabledFieldTakesNothing()
+{
+    converter_.replaceWith(2, "255");
+    converter_.field(2)->setEnabled(false);
+    QSignalSpy beeped(form_, &Form1::beeped);
+    QAccessibleEditableTextInterface *editable =
+            accessible(converter_.field(2))->editableTextInterface();
+    editable->replaceText(0, 3, "4096");
+    editable->insertText(0, "1");
+    editable->deleteText(0, 3);
+    QCOMPARE(converter_.texts(), (Texts{"FF", "255", "377", "11111111"}));
+    QCOMPARE(beeped.size(), 0);
 }
 
 ZELK_GUI_TEST_MAIN(AccessibleTest)

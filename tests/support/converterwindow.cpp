@@ -13,7 +13,10 @@ namespace zelk::testing {
 
 QLineEdit *numberField(const QWidget *form, int number)
 {
-    return form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number));
+    auto *field = form->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(number));
+    if (!field)
+        qFatal("the window has no field %d: they are 1 (hexadecimal) to 4 (binary)", number);
+    return field;
 }
 
 QString statusLine(const QWidget *form)
@@ -72,9 +75,11 @@ QString &Texts::operator[](int number)
         return decimal;
     case 3:
         return octal;
-    default:
+    case 4:
         return binary;
     }
+    // A test that counts its fields wrong must not quietly check the binary one.
+    qFatal("Texts has no field %d: they are 1 (hexadecimal) to 4 (binary)", number);
 }
 
 Texts textsOf(const QWidget *form)

@@ -34,7 +34,7 @@ constexpr int radixOf(Base base)
     return 0;
 }
 
-// Text1 (hexadecimal) to Text4 (binary).
+// Text1 (hexadecimal) to Text4 (binary); any other number ends the test program.
 QLineEdit *numberField(const QWidget *form, int number);
 // The status strip's line, as a screen reader reads it.
 QString statusLine(const QWidget *form);
@@ -55,6 +55,7 @@ struct Texts
 {
     QString hex, decimal, octal, binary;
 
+    // By field number, 1 (hexadecimal) to 4 (binary); any other ends the test program.
     QString &operator[](int number);
     bool operator==(const Texts &) const = default;
 };

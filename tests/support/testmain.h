@@ -1,9 +1,9 @@
 // main() of a GUI test: on Qt's offscreen platform unless another is chosen, so that a test
-// binary run by hand needs no display, exactly as under ctest; with the program's accessible
-// interfaces, as its own main() installs them.
+// binary run by hand needs no display, exactly as under ctest; started as the program starts,
+// in English whatever the machine's language.
 #pragma once
 
-#include "accessibility/accessibility.h"
+#include "app/startup.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -15,7 +15,7 @@
             qputenv("QT_QPA_PLATFORM", "offscreen"); \
         QApplication app(argc, argv); \
         app.setAttribute(Qt::AA_Use96Dpi, true); \
-        zelk::installAccessibleInterfaces(); \
+        zelk::prepareApplication(QLocale(QLocale::English)); \
         TestObject test; \
         return QTest::qExec(&test, argc, argv); \
     }

@@ -2,11 +2,11 @@
 // own font, access keys unique, Qt's own texts in the same language, the windows mirrored for a
 // right-to-left language, and the numbers untouched.
 
+#include "app/startup.h"
 #include "converter/form1.h"
 #include "tests/support/converterwindow.h"
 #include "tests/support/testmain.h"
 #include "translations/translations.h"
-#include "ui/dialogfont.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -228,14 +228,13 @@ void LanguagesTest::cleanup()
 {
     const QString unexpected = converter_.finish();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
-    zelk::installTranslations(QLocale(QStringLiteral("en")));
+    zelk::prepareApplication(QLocale(QStringLiteral("en")));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 void LanguagesTest::startIn(const QString &language)
 {
-    QCOMPARE(zelk::installTranslations(QLocale(language)), language);
-    QApplication::setFont(zelk::dialogFont());
+    QCOMPARE(zelk::prepareApplication(QLocale(language)), language);
     QVERIFY(converter_.start());
 }
 
@@ -361,7 +360,7 @@ void LanguagesTest::everyTextTranslated()
                      QStringLiteral(":/i18n")));
     const QString found = QFileInfo(own.filePath()).completeBaseName().mid(5);
     QVERIFY(qt.load(QStringLiteral("qtbase_") + found, QStringLiteral(":/i18n")));
-    const QStringList names{"&CE",  "Calvenor Zelk",   "Calvenor", "calvenor.example",
+    const QStringList names{"&CE",  "Calvenor Zelk",   "Calvenor", ZELK_HOMEPAGE_HOST,
                             "Zelk", ZELK_VERSION_TEXT, "00.00"};
     for (auto text = english_.cbegin(); text != english_.cend(); ++text) {
         if (text.key().startsWith(u"Qt's context menu"))
