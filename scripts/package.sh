@@ -11,6 +11,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
 # the same modes whoever builds it.
 umask 022
 use_commit_date
+# A package left by an earlier version would be taken for this one.
+rm -f build/release/zelk_*.deb
 cmake --workflow --preset release >/dev/null
 
 deb=$(ls build/release/zelk_*.deb)
