@@ -105,6 +105,16 @@ enter() {
 
 make_root() {
     local work=$cache/work-debian-$release-$key
+    # A root made for an older package list is the start of the new one: the packages it lacks
+    # are installed below, which takes minutes where a new root would take a quarter of an hour.
+    local previous
+    previous=$(find "$cache" -maxdepth 2 -path "$cache/debian-$release-*/.debootstrapped" \
+               -printf '%h\n' -quit)
+    if [ ! -f "$work/.debootstrapped" ] && [ -n "$previous" ]; then
+        echo "== Debian $release root: starting from $previous" >&2
+        rm -rf "$work"
+        mv "$previous" "$work"
+    fi
     if [ ! -f "$work/.debootstrapped" ]; then
         rm -rf "$work"
         mkdir -p "$work"
