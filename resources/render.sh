@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 # The sizes the build names, in the top CMakeLists.txt.
-for size in $(sed -n 's/^set(ZELK_ICON_SIZES \(.*\))$/\1/p' ../CMakeLists.txt); do
+read -ra sizes <<<"$(sed -n 's/^set(ZELK_ICON_SIZES \(.*\))$/\1/p' ../CMakeLists.txt)"
+for size in "${sizes[@]}"; do
     rsvg-convert -w "$size" -h "$size" zelk.svg -o "zelk-$size.png"
     [ "$size" -gt 96 ] || convert "zelk-$size.png" -depth 8 "RGBA:zelk-$size.rgba"
 done

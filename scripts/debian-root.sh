@@ -31,8 +31,8 @@ mapfile -t packages < <(ZELK_DEBIAN=$release bash -c '
     source scripts/packages.sh
     printf "%s\n" git ca-certificates "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
         "${PACKAGE_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
-        "${WINDOWS_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" gcovr libbenchmark-dev faketime \
-        | sort -u')
+        "${WINDOWS_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${LINT_PACKAGES[@]}" gcovr \
+        libbenchmark-dev faketime | sort -u')
 
 # The machine's own Debian archive and its security archive, for the other release: each
 # configured source whose suites are this release's, with the release's codename changed.
@@ -80,6 +80,7 @@ root=$cache/debian-$release-$key
 enter() {
     local target=$1
     shift
+    # shellcheck disable=SC2016 # the script is the inner bash's, which expands its own arguments
     unshare --mount --propagation private -- bash -euo pipefail -c '
         root=$1 clone=$2 build=$3 cache=$4
         shift 4

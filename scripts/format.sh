@@ -1,17 +1,48 @@
 #!/usr/bin/env bash
 # Formats the C++ sources with clang-format 14 (.clang-format: Qt's style at 100 columns).
-# With --check it changes nothing and fails on any file that is not formatted.
+# With --check it changes nothing and also lints the scripts: every shell script with ShellCheck
+# (.shellcheckrc) and every Python file with flake8 (.flake8). It fails on any file that is not
+# formatted and on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-# One version, named: another clang-format may lay the same code out differently.
-ensure_packages clang-format-14 git
+# One version, named: another clang-format may lay the same code out differently. It is Debian
+# 12's; on a later release this script runs again in a Debian 12 root (scripts/debian-root.sh).
+if [ "$ZELK_DEBIAN" != bookworm ]; then
+    echo "== clang-format 14 is Debian 12's: running $0 in a Debian 12 root" >&2
+    exec bash scripts/debian-root.sh bookworm -- bash scripts/format.sh "$@"
+fi
+ensure_packages "${LINT_PACKAGES[@]}"
 format=clang-format-14
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
-if [ "${1:-}" = "--check" ]; then
-    "$format" --dry-run -Werror "${sources[@]}"
-    echo "${#sources[@]} sources formatted"
-else
+if [ "${1:-}" != "--check" ]; then
     "$format" -i "${sources[@]}"
+    exit 0
 fi
+
+status=0
+"$format" --dry-run -Werror "${sources[@]}" || status=1
+echo "${#sources[@]} C++ sources checked with $format"
+
+# The scripts git tracks, by their ending, or by their #! line where the name has none (.ci/run).
+shell=() python=()
+while IFS= read -r file; do
+    case ${file##*/} in
+    *.sh) shell+=("$file") ;;
+    *.py) python+=("$file") ;;
+    *.*) ;;
+    *)
+        first=
+        IFS= read -r first <"$file" || true
+        case $first in
+        '#!'*python*) python+=("$file") ;;
+        '#!'*sh | '#!'*sh' '*) shell+=("$file") ;;
+        esac
+        ;;
+    esac
+done < <(git ls-files)
+shellcheck --format=gcc "${shell[@]}" || status=1
+flake8 "${python[@]}" || status=1
+echo "${#shell[@]} shell scripts and ${#python[@]} Python files linted"
+exit $status

@@ -16,7 +16,8 @@ for target in read write; do
     work=build/fuzz/corpus-$target # grows across runs; the seeds stay as committed
     findings=build/fuzz/findings-$target
     mkdir -p "$work" "$findings"
-    echo "== fuzz_$target: replaying $(ls "$seeds" | wc -l) seeds"
+    seed_files=("$seeds"/*)
+    echo "== fuzz_$target: replaying ${#seed_files[@]} seeds"
     "$binary" -runs=0 "$seeds" 2>&1 | tail -n 1
     echo "== fuzz_$target: fuzzing for $seconds s"
     status=0

@@ -1,9 +1,13 @@
+# shellcheck shell=bash
 # What the other scripts share, sourced by each: the Debian release they run on and the names of
 # the packages they need there, installing those that are missing, and the date of what the build
 # makes.
+# The package lists below are read by the scripts that source this file, never here:
+# shellcheck disable=SC2034
 
 # The Debian release the packages are named for: the machine's own, unless ZELK_DEBIAN names
 # another (as scripts/debian-root.sh does, to list what a root of that release needs).
+# shellcheck source=/dev/null # the machine's file, not one of the clone's
 . /etc/os-release
 ZELK_DEBIAN=${ZELK_DEBIAN:-${VERSION_CODENAME:-bookworm}}
 
@@ -55,14 +59,18 @@ bookworm)
     NARROW_FONT=fonts-liberation
     CLANG_VERSION=14
     KDE_PACKAGES=(libkf5screen-bin qtwayland5)
+    CLANG_FORMAT_PACKAGES=(clang-format-14)
     ;;
 *)
     NARROW_FONT=fonts-liberation-sans-narrow
     CLANG_VERSION=19
     KDE_PACKAGES=(libkscreen-bin)
+    CLANG_FORMAT_PACKAGES=() # none: scripts/format.sh runs in a Debian 12 root
     ;;
 esac
 
+# What checking the formatting of the C++ and linting the scripts needs (scripts/format.sh).
+LINT_PACKAGES=("${CLANG_FORMAT_PACKAGES[@]}" shellcheck flake8 git)
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
                 "$NARROW_FONT" qt6-base-private-dev libwayland-dev pkg-config)

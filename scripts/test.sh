@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Every check of Zelk, stage by stage: the sources' formatting; the debug build and its tests;
-# what the Orca screen reader says of the program; the program on real desktops; the Debian
-# package, checked by lintian and built twice to the same bits; the same four stages on the other
-# supported Debian release, in a root of its own; zelk.exe for Windows (and, once, the static Qt
-# it needs) with its tests under Wine, built twice to the same bits; a minute of fuzzing;
-# coverage; each benchmark once; and every test again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Every check of Zelk, stage by stage: the sources' formatting and the scripts' lint; the debug
+# build and its tests; what the Orca screen reader says of the program; the program on real
+# desktops; the Debian package, checked by lintian and built twice to the same bits; the same
+# four stages on the other supported Debian release, in a root of its own; zelk.exe for Windows
+# (and, once, the static Qt it needs) with its tests under Wine, built twice to the same bits; a
+# minute of fuzzing; coverage; each benchmark once; and every test again under AddressSanitizer
+# and UndefinedBehaviorSanitizer.
 # Each stage is timed and its output kept in build/stages/STAGE.log; the first stage that fails
 # ends the run, which closes with a summary and that stage's output.
 #

@@ -23,6 +23,7 @@ grep -q 'libqt6widgets6' <<<"$depends" || fail "it does not depend on Qt Widgets
 grep -qF 'fonts-liberation-sans-narrow | fonts-liberation (<< 1:2)' <<<"$depends" \
     || fail "it does not depend on Liberation Sans Narrow as both releases package it: $depends"
 # Built on a Debian release, it says which: its dependencies are that release's.
+# shellcheck source=/dev/null # the machine's file, not one of the clone's
 . /etc/os-release
 if [ "${ID:-}" = debian ] && [ -n "${VERSION_ID:-}" ]; then
     version=$(dpkg-deb --field "$deb" Version)

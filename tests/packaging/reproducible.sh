@@ -47,8 +47,10 @@ build() {
     (cd "$work/$copy" && "${build_command[@]}" >"$work/build.log" 2>&1) \
         || { tail -n 40 "$work/build.log" >&2; exit 1; }
 }
+# shellcheck disable=SC2030 # each build's environment is its own, gone with its subshell
 (export TZ=UTC LC_ALL=C.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=2 && umask 022 && build first)
 second="second/a/longer/folder"
+# shellcheck disable=SC2031 # as above: the first build's environment is not the second's
 (export TZ=Pacific/Kiritimati LC_ALL=$other_locale CMAKE_BUILD_PARALLEL_LEVEL=3 \
         FAKETIME=+400d NO_FAKE_STAT=1 LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
         && umask 077 && build "$second")
@@ -57,7 +59,9 @@ echo "second build: in a longer folder, 400 days later, TZ=Pacific/Kiritimati" \
 
 status=0
 for artefact in "${artefacts[@]}"; do
+    # shellcheck disable=SC2086 # the artefact's name is a pattern, to be expanded
     first=$(ls "$work"/first/$artefact)
+    # shellcheck disable=SC2086 # as above
     other=$(ls "$work/$second"/$artefact)
     sha256sum "$first" "$other" | sed "s#$work/##"
     if ! cmp -s "$first" "$other"; then

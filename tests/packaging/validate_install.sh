@@ -20,10 +20,11 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 status=0
 expect() { [ -e "$root/usr/$1" ] || { echo "missing: /usr/$1"; status=1; }; }
 expect bin/zelk
-expect share/applications/$id.desktop
-expect share/metainfo/$id.metainfo.xml
-expect share/icons/hicolor/scalable/apps/$id.svg
-for size in $icon_sizes; do expect share/icons/hicolor/${size}x$size/apps/$id.png; done
+expect "share/applications/$id.desktop"
+expect "share/metainfo/$id.metainfo.xml"
+expect "share/icons/hicolor/scalable/apps/$id.svg"
+read -ra sizes <<<"$icon_sizes"
+for size in "${sizes[@]}"; do expect "share/icons/hicolor/${size}x$size/apps/$id.png"; done
 expect share/man/man1/zelk.1.gz
 expect share/doc/zelk/copyright
 

@@ -4,7 +4,7 @@
 # Usage: windows_resource.sh RC_FILE VERSION (four numbers, a.b.c.d) VERSION_TEXT (as shown)
 set -euo pipefail
 rc=$1 text=$3
-numbers=$(sed 's/\./, /g' <<<"$2") # 1.2.3.4 is written 1, 2, 3, 4
+numbers=${2//./, } # 1.2.3.4 is written 1, 2, 3, 4
 windres=x86_64-w64-mingw32-windres
 command -v "$windres" >/dev/null || { echo "SKIP: $windres (Debian package binutils-mingw-w64) is not installed"; exit 77; }
 

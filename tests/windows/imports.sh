@@ -7,6 +7,7 @@ exe=$1
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | sort -u)
 echo "zelk.exe: $(stat -c %s "$exe") bytes; the DLLs it needs:"
+# shellcheck disable=SC2001 # indents every line: a substitution of the variable cannot anchor
 echo "$imports" | sed 's/^/  /'
 status=0
 # No import table at all means objdump read something else than a Windows program.

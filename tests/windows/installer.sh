@@ -33,11 +33,12 @@ install_for() {
     local key="$root\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zelk"
     [ -z "$(zelk_files)" ] || fail "the prefix already holds Zelk"
 
-    wine "$setup" /S $option
+    wine "$setup" /S ${option:+"$option"}
     installed=$(find "$WINEPREFIX/drive_c" -name zelk.exe -print -quit)
     [ -n "$installed" ] || fail "no zelk.exe after the silent install"
     folder=$(dirname "$installed")
-    echo "installed into ${folder#"$WINEPREFIX/"}: $(cd "$folder" && ls | tr '\n' ' ')"
+    local listing=("$folder"/*)
+    echo "installed into ${folder#"$WINEPREFIX/"}: ${listing[*]##*/}"
     for file in LICENSE.txt README.txt Uninstall.exe; do
         [ -f "$folder/$file" ] || fail "$file is missing beside zelk.exe"
     done

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows tests: Wine set up as a Windows machine for Zelk.
 
 export WINEDEBUG=${WINEDEBUG:--all}
