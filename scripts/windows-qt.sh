@@ -17,8 +17,10 @@ ensure_packages cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix dpkg-d
 # and datum in a section of its own, so that the linker drops what zelk.exe never reaches.
 # Link-time optimisation (-ltcg) is not used: Qt compiles for MinGW in the big-object format
 # (-Wa,-mbig-obj), which the linker's LTO plugin cannot read ("plugin needed to handle lto
-# object"). HarfBuzz stays: Arabic and Persian letters join only when shaped. A unity build
-# (sources compiled in batches) roughly halves the time.
+# object"). The Windows 11 style of Qt 6.7 and later is left out: it needs the graphics effects,
+# which go with the graphics view, and Zelk keeps the Vista style it has on every Windows.
+# HarfBuzz stays: Arabic and Persian letters join only when shaped. A unity build (sources
+# compiled in batches) roughly halves the time.
 options=(
     -release -static -static-runtime -optimize-size -gc-binaries -unity-build
     -opensource -confirm-license
@@ -33,7 +35,7 @@ options=(
     -no-feature-splashscreen -no-feature-toolbox -no-feature-dial -no-feature-lcdnumber
     -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-sessionmanager
     -no-feature-movie -no-feature-pdf
-    -no-feature-gestures
+    -no-feature-gestures -no-feature-style-windows11
     -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
     -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype
 )
