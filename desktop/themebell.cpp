@@ -1,40 +1,22 @@
 #include "desktop/themebell.h"
 
+#include "desktop/lazylibrary.h"
+
+// Before Qt's headers: Qt's `signals` keyword would rename a member of GIO's structures.
+#include <canberra.h>
+#include <gio/gio.h>
+
 #include <QtGui/QGuiApplication>
 
 #include <condition_variable>
-#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
-#include <dlfcn.h>
-
 namespace zelk {
 
 namespace {
-
-// The few functions of libcanberra and GIO the bell calls, by their C signatures: both
-// libraries are loaded at the first bell, not with the program.
-struct ca_context;
-using CaContextCreate = int (*)(ca_context **);
-using CaContextChangeProps = int (*)(ca_context *, ...);
-using CaContextPlay = int (*)(ca_context *, std::uint32_t, ...);
-
-struct GSettingsSchemaSource;
-struct GSettingsSchema;
-struct GSettings;
-using SchemaSourceGetDefault = GSettingsSchemaSource *(*)();
-using SchemaSourceLookup = GSettingsSchema *(*)(GSettingsSchemaSource *, const char *, int);
-using SchemaHasKey = int (*)(GSettingsSchema *, const char *);
-using SettingsNewFull = GSettings *(*)(GSettingsSchema *, void *, const char *);
-using SettingsGetBoolean = int (*)(GSettings *, const char *);
-
-template<typename Function>
-Function symbol(void *library, const char *name)
-{
-    return reinterpret_cast<Function>(dlsym(library, name));
-}
 
 // GNOME's switch for event sounds, read anew at each bell. Where its schema is not installed
 // nobody can have turned it off.
@@ -43,117 +25,167 @@ class EventSoundsSetting
 public:
     EventSoundsSetting()
     {
-        void *gio = dlopen("libgio-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
-        if (!gio)
+        const LazyLibrary gio("libgio-2.0.so.0");
+        decltype(&g_settings_schema_source_get_default) defaultSource;
+        decltype(&g_settings_schema_source_lookup) lookup;
+        decltype(&g_settings_schema_has_key) hasKey;
+        decltype(&g_settings_schema_unref) unrefSchema;
+        decltype(&g_settings_new_full) newSettings;
+        if (!gio.resolve(defaultSource, "g_settings_schema_source_get_default")
+            || !gio.resolve(lookup, "g_settings_schema_source_lookup")
+            || !gio.resolve(hasKey, "g_settings_schema_has_key")
+            || !gio.resolve(unrefSchema, "g_settings_schema_unref")
+            || !gio.resolve(newSettings, "g_settings_new_full")
+            || !gio.resolve(getBoolean_, "g_settings_get_boolean")
+            || !gio.resolve(unref_, "g_object_unref"))
             return;
-        const auto getDefault =
-                symbol<SchemaSourceGetDefault>(gio, "g_settings_schema_source_get_default");
-        const auto lookup = symbol<SchemaSourceLookup>(gio, "g_settings_schema_source_lookup");
-        const auto hasKey = symbol<SchemaHasKey>(gio, "g_settings_schema_has_key");
-        const auto newFull = symbol<SettingsNewFull>(gio, "g_settings_new_full");
-        getBoolean_ = symbol<SettingsGetBoolean>(gio, "g_settings_get_boolean");
-        if (!getDefault || !lookup || !hasKey || !newFull || !getBoolean_)
+        GSettingsSchemaSource *source = defaultSource();
+        GSettingsSchema *schema =
+                source ? lookup(source, "org.gnome.desktop.sound", true) : nullptr;
+        if (!schema)
             return;
-        GSettingsSchemaSource *source = getDefault();
-        GSettingsSchema *schema = source ? lookup(source, "org.gnome.desktop.sound", 1) : nullptr;
-        if (schema && hasKey(schema, kKey))
-            settings_ = newFull(schema, nullptr, nullptr);
+        if (hasKey(schema, kKey))
+            settings_ = newSettings(schema, nullptr, nullptr);
+        unrefSchema(schema);
     }
+    ~EventSoundsSetting()
+    {
+        if (settings_)
+            unref_(settings_);
+    }
+    EventSoundsSetting(const EventSoundsSetting &) = delete;
+    EventSoundsSetting &operator=(const EventSoundsSetting &) = delete;
 
-    bool soundsOn() const { return !settings_ || getBoolean_(settings_, kKey); }
+    bool on() const { return !settings_ || getBoolean_(settings_, kKey); }
 
 private:
     static constexpr const char *kKey = "event-sounds";
     GSettings *settings_ = nullptr;
-    SettingsGetBoolean getBoolean_ = nullptr;
+    decltype(&g_settings_get_boolean) getBoolean_ = nullptr;
+    decltype(&g_object_unref) unref_ = nullptr;
 };
 
-// libcanberra's context for the program, made at the first sound.
+// libcanberra's context for the program.
 class Canberra
 {
 public:
     Canberra(const std::string &name, const std::string &id)
     {
-        void *library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
-        if (!library)
-            return;
-        const auto create = symbol<CaContextCreate>(library, "ca_context_create");
-        const auto changeProps = symbol<CaContextChangeProps>(library, "ca_context_change_props");
-        play_ = symbol<CaContextPlay>(library, "ca_context_play");
-        if (!create || !changeProps || !play_ || create(&context_) != 0) {
+        const LazyLibrary canberra("libcanberra.so.0");
+        decltype(&ca_context_create) create;
+        decltype(&ca_context_change_props) changeProps;
+        if (!canberra.resolve(create, "ca_context_create")
+            || !canberra.resolve(changeProps, "ca_context_change_props")
+            || !canberra.resolve(play_, "ca_context_play")
+            || !canberra.resolve(destroy_, "ca_context_destroy")
+            || create(&context_) != CA_SUCCESS) {
             context_ = nullptr;
             return;
         }
-        changeProps(context_, "application.name", name.c_str(), "application.id", id.c_str(),
-                    nullptr);
+        changeProps(context_, CA_PROP_APPLICATION_NAME, name.c_str(), CA_PROP_APPLICATION_ID,
+                    id.c_str(), nullptr);
     }
-
-    void playBell()
+    ~Canberra()
     {
-        if (context_) {
-            // Kept by the sound server after the first time, as desktops keep their bell.
-            play_(context_, 0, "event.id", "bell-window-system", "event.description", "Bell",
-                  "canberra.cache-control", "permanent", nullptr);
-        }
+        if (context_)
+            destroy_(context_);
+    }
+    Canberra(const Canberra &) = delete;
+    Canberra &operator=(const Canberra &) = delete;
+
+    // With event sounds off, libcanberra's own switch refuses the bell before it reaches for the
+    // sound server, as it does for GTK's programs.
+    void playBell(bool eventSounds)
+    {
+        if (!context_)
+            return;
+        // Kept by the sound server after the first time, as desktops keep their bell.
+        play_(context_, 0, CA_PROP_EVENT_ID, "bell-window-system", CA_PROP_EVENT_DESCRIPTION,
+              "Bell", CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", CA_PROP_CANBERRA_ENABLE,
+              eventSounds ? "1" : "0", nullptr);
     }
 
 private:
     ca_context *context_ = nullptr;
-    CaContextPlay play_ = nullptr;
+    decltype(&ca_context_play) play_ = nullptr;
+    decltype(&ca_context_destroy) destroy_ = nullptr;
 };
 
-// The thread that plays the bells. It and its state are never freed: the process may end while
-// it waits for a bell or for the sound server.
+// The thread that plays the bells, and its owner, which ends it at the program's exit.
 class BellThread
 {
 public:
     BellThread(std::string name, std::string id)
-        : name_(std::move(name))
-        , id_(std::move(id))
+        : state_(std::make_shared<State>())
+        , thread_(&BellThread::run, state_, std::move(name), std::move(id))
+    { }
+
+    ~BellThread()
     {
-        std::thread([this] { run(); }).detach();
+        std::unique_lock lock(state_->mutex);
+        state_->stopping = true; // a bell asked for and not begun is dropped
+        if (state_->busy) {
+            // In GIO or libcanberra, which wait as long as the desktop's settings or its sound
+            // server do: a hung sound server would hang the program's exit. The thread is left to
+            // end with the process; it holds the state it shares.
+            lock.unlock();
+            thread_.detach();
+            return;
+        }
+        lock.unlock();
+        state_->wake.notify_one();
+        thread_.join();
     }
 
     void ring()
     {
         {
-            const std::lock_guard lock(mutex_);
-            wanted_ = true; // bells asked for while one plays make one more, not a queue
+            const std::lock_guard lock(state_->mutex);
+            // However many bells come while one plays, they make one more, never a queue.
+            state_->wanted = true;
         }
-        wake_.notify_one();
+        state_->wake.notify_one();
     }
 
 private:
-    void run()
+    struct State
     {
-        EventSoundsSetting setting;
-        Canberra canberra(name_, id_);
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool wanted = false;
+        bool stopping = false;
+        bool busy = true; // until the libraries are loaded
+    };
+
+    static void run(std::shared_ptr<State> state, std::string name, std::string id)
+    {
+        EventSoundsSetting eventSounds;
+        Canberra canberra(name, id);
+        std::unique_lock lock(state->mutex);
         for (;;) {
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return wanted_; });
-                wanted_ = false;
-            }
-            if (setting.soundsOn())
-                canberra.playBell();
+            state->busy = false;
+            state->wake.wait(lock, [&state] { return state->wanted || state->stopping; });
+            if (state->stopping)
+                return;
+            state->wanted = false;
+            state->busy = true;
+            lock.unlock();
+            canberra.playBell(eventSounds.on());
+            lock.lock();
         }
     }
 
-    const std::string name_;
-    const std::string id_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool wanted_ = false;
+    std::shared_ptr<State> state_;
+    std::thread thread_;
 };
 
 } // namespace
 
 void ringThemeBell()
 {
-    static BellThread *thread =
-            new BellThread(QGuiApplication::applicationDisplayName().toStdString(),
-                           QGuiApplication::desktopFileName().toStdString());
-    thread->ring();
+    static BellThread thread(QGuiApplication::applicationDisplayName().toStdString(),
+                             QGuiApplication::desktopFileName().toStdString());
+    thread.ring();
 }
 
 } // namespace zelk

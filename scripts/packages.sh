@@ -73,10 +73,10 @@ esac
 LINT_PACKAGES=("${CLANG_FORMAT_PACKAGES[@]}" shellcheck flake8 git)
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
-                "$NARROW_FONT" qt6-base-private-dev libwayland-dev pkg-config)
+                "$NARROW_FONT" qt6-base-private-dev libwayland-dev libcanberra-dev libglib2.0-dev pkg-config)
 # What its tests add.
 TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream binutils-mingw-w64
-               libglib2.0-bin
+               libglib2.0-bin wayland-protocols
                valgrind fonts-wqy-microhei fonts-dejavu-core xvfb xdotool)
 # What hearing the program through a screen reader (Orca, on a private headless desktop) needs;
 # in Hebrew it speaks aloud with espeak-ng, in a Hebrew locale made from the locales' sources.

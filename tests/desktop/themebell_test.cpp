@@ -1,6 +1,7 @@
 // The sound theme's bell, where the desktop's compositor has none: rung through libcanberra
-// (here a stand-in that writes down what it plays), and never when the user turned event sounds
-// off in the desktop's settings; without a sound system it plays nothing and breaks nothing.
+// (here a stand-in that writes down what it is asked), and refused by libcanberra's own switch
+// when the user turned event sounds off in the desktop's settings; without a sound system it
+// plays nothing and breaks nothing.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,7 +23,7 @@ struct Case
     const char *eventSounds; // the user's setting; null: never set
     bool schemaInstalled;
     bool soundSystem;
-    const char *played;
+    const char *asked; // what libcanberra was asked, as the stand-in writes it down
 };
 
 void PrintTo(const Case &row, std::ostream *out)
@@ -44,7 +45,7 @@ TEST_P(ThemeBell, PlaysAsTheDesktopSays)
         std::ofstream(home / "settings" / "glib-2.0" / "settings" / "keyfile")
                 << "[org/gnome/desktop/sound]\nevent-sounds=" << row.eventSounds << "\n";
     }
-    const fs::path log = home / "played";
+    const fs::path log = home / "asked";
     std::ostringstream command;
     command << "env -i PATH=/usr/bin:/bin HOME=" << home << " XDG_CONFIG_HOME=" << home / "settings"
             << " XDG_DATA_DIRS=" << home / "nothing"
@@ -56,10 +57,10 @@ TEST_P(ThemeBell, PlaysAsTheDesktopSays)
             << ZELK_THEMEBELL_PROBE;
     ASSERT_EQ(std::system(command.str().c_str()), 0) << command.str();
 
-    std::ifstream played(log);
-    const std::string lines((std::istreambuf_iterator<char>(played)),
+    std::ifstream asked(log);
+    const std::string lines((std::istreambuf_iterator<char>(asked)),
                             std::istreambuf_iterator<char>());
-    EXPECT_EQ(lines, row.played);
+    EXPECT_EQ(lines, row.asked);
     fs::remove_all(home);
 }
 
@@ -67,11 +68,11 @@ TEST_P(ThemeBell, PlaysAsTheDesktopSays)
 INSTANTIATE_TEST_SUITE_P(
         Settings, ThemeBell,
         testing::Values(
-            Case{"soundsOnByDefault",   nullptr, true,  true,  "bell-window-system\n"},
-            Case{"soundsOn",            "true",  true,  true,  "bell-window-system\n"},
-            Case{"soundsOff",           "false", true,  true,  ""},
-            Case{"noSuchSetting",       nullptr, false, true,  "bell-window-system\n"},
-            Case{"noSoundSystem",       "true",  true,  false, ""}),
+            Case{"soundsOnByDefault",   nullptr, true,  true,  "play bell-window-system\n"},
+            Case{"soundsOn",            "true",  true,  true,  "play bell-window-system\n"},
+            Case{"soundsOff",           "false", true,  true,  "disabled bell-window-system\n"},
+            Case{"noSuchSetting",       nullptr, false, true,  "play bell-window-system\n"},
+            Case{"noSoundSystem",       "true",  true,  false, "no context\n"}),
         [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
 

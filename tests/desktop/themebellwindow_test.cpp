@@ -1,0 +1,100 @@
+// The window never waits for the bell: with the sound theme's bell stuck in libcanberra (a
+// stand-in that holds each sound until the test lets it go, as a slow sound server does), a
+// refused key returns at once, the next keys are handled and the window repaints; the keys
+// refused meanwhile make one more bell, not one each.
+#include "desktop/bell.h"
+#include "tests/support/convertertest.h"
+#include "tests/support/testmain.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+using namespace zelk::testing;
+
+namespace {
+
+// Counts the paint events a widget gets.
+class Paints : public QObject
+{
+public:
+    explicit Paints(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+class ThemeBellWindowTest : public ConverterTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusedKeysNeverWaitForTheBell();
+
+private:
+    QString asked() const
+    {
+        QFile log(folder_.filePath(QStringLiteral("asked")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+    QTemporaryDir folder_;
+};
+
+void ThemeBellWindowTest::initTestCase()
+{
+    QVERIFY(folder_.isValid());
+    // ctest runs this with the stand-in first on the library path, and GNOME's setting at its
+    // default (on).
+    QVERIFY2(qEnvironmentVariable("LD_LIBRARY_PATH").contains(u"fake-canberra"),
+             "run it through ctest, which puts the stand-in for libcanberra first");
+    qputenv("ZELK_FAKE_CANBERRA_LOG", QFile::encodeName(folder_.filePath(QStringLiteral("asked"))));
+    qputenv("ZELK_FAKE_CANBERRA_HOLD",
+            QFile::encodeName(folder_.filePath(QStringLiteral("let-go"))));
+    zelk::ringThemeBellOffscreen();
+}
+
+void ThemeBellWindowTest::refusedKeysNeverWaitForTheBell()
+{
+    const QString playing = QStringLiteral("play bell-window-system\n");
+    replaceWith(2, "9999999999");
+    QVERIFY(form_->locked());
+
+    typeInto(1, "1");
+    // The stand-in gives up on a held sound after 10 s: a key that came back only then waited.
+    QVERIFY2(!asked().contains(u"gave up"),
+             "the refused key waited for the bell: it came back only when libcanberra gave up");
+    QTRY_COMPARE(asked(), playing);
+
+    // Two more refused keys while the bell plays: they come back too, and nothing more plays yet.
+    typeInto(3, "7");
+    typeInto(4, "1");
+    QCOMPARE(status(), kOverflow);
+
+    // The window goes on: CE unlocks it, a typed number converts, and it repaints.
+    const Paints paints(field(4));
+    QTest::keyClick(field(2), Qt::Key_Escape);
+    QVERIFY(!form_->locked());
+    replaceWith(2, "12");
+    QCOMPARE(texts(), (Texts{"C", "12", "14", "1100"}));
+    QTRY_VERIFY(paints.count > 0);
+    QCOMPARE(asked(), playing);
+
+    // Let go: the refused keys make one more bell, then the bell's thread waits for the next.
+    QFile letGo(folder_.filePath(QStringLiteral("let-go")));
+    QVERIFY(letGo.open(QIODevice::WriteOnly));
+    QTRY_COMPARE(asked(),
+                 playing + QStringLiteral("let go\n") + playing + QStringLiteral("let go\n"));
+}
+
+ZELK_GUI_TEST_MAIN(ThemeBellWindowTest)
+#include "themebellwindow_test.moc"
