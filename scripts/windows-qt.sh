@@ -17,10 +17,10 @@ ensure_packages cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix dpkg-d
 # and datum in a section of its own, so that the linker drops what zelk.exe never reaches.
 # Link-time optimisation (-ltcg) is not used: Qt compiles for MinGW in the big-object format
 # (-Wa,-mbig-obj), which the linker's LTO plugin cannot read ("plugin needed to handle lto
-# object"). The Windows 11 style of Qt 6.7 and later is left out: it needs the graphics effects,
-# which go with the graphics view, and Zelk keeps the Vista style it has on every Windows.
-# HarfBuzz stays: Arabic and Persian letters join only when shaped. A unity build (sources
-# compiled in batches) roughly halves the time.
+# object"). The graphics view stays, for its effects: Qt 6.8 builds its Vista style in one
+# plug-in with the Windows 11 style, which draws shadows with them. HarfBuzz stays: Arabic and
+# Persian letters join only when shaped. A unity build (sources compiled in batches) roughly
+# halves the time.
 options=(
     -release -static -static-runtime -optimize-size -gc-binaries -unity-build
     -opensource -confirm-license
@@ -29,13 +29,13 @@ options=(
     -no-feature-printsupport -no-feature-concurrent -no-feature-xml -no-feature-jpeg
     -no-feature-gif -no-feature-tabletevent -no-feature-testlib_selfcover
     -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog -no-feature-wizard
-    -no-feature-mdiarea -no-feature-graphicsview -no-feature-calendarwidget
+    -no-feature-mdiarea -no-feature-calendarwidget
     -no-feature-datetimeedit -no-feature-style-stylesheet -no-feature-textodfwriter
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-systemtrayicon
     -no-feature-splashscreen -no-feature-toolbox -no-feature-dial -no-feature-lcdnumber
     -no-feature-keysequenceedit -no-feature-fontcombobox -no-feature-sessionmanager
     -no-feature-movie -no-feature-pdf
-    -no-feature-gestures -no-feature-style-windows11
+    -no-feature-gestures
     -no-feature-jalalicalendar -no-feature-islamiccivilcalendar
     -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype
 )
