@@ -4,8 +4,12 @@ translation of the notice and the copyright line: the version, the copyright, th
 
 Usage: licence.py TS_FILE VERSION_TEXT OUT
 """
+import os
 import sys
-import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                                os.pardir, "translations"))
+from ts_file import messages  # noqa: E402
 
 NOTICE = ("Zelk is free to use and to pass on, unchanged, to anyone. It comes with no warranty "
           "of any kind: check the numbers that matter to you.")
@@ -14,9 +18,7 @@ COPYRIGHT = "Copyright \u00a9 2026 Calvenor. All rights reserved."
 
 def main():
     ts_file, version, out = sys.argv[1:4]
-    translated = {}
-    for message in ElementTree.parse(ts_file).getroot().iter("message"):
-        translated[message.findtext("source")] = message.findtext("translation")
+    translated = {message.source: message.translation for message in messages(ts_file)}
     missing = [text for text in (NOTICE, COPYRIGHT) if not translated.get(text)]
     if missing:
         sys.exit(f"{ts_file}: no translation of {missing}")
