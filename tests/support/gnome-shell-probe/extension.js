@@ -1,5 +1,6 @@
-// Loaded only into the desktops stage's own headless GNOME Shell: answers on the session bus
-// what the shell knows of its windows and its environment, and puts the pointer where the stage asks.
+// Loaded only into the tests' own headless GNOME Shell (tests/support/desktop_session.py):
+// answers on the session bus what the shell knows of its windows and its environment, and puts
+// the pointer where the test asks.
 const { Clutter, Gio, GLib, Shell } = imports.gi;
 const Main = imports.ui.main;
 
@@ -28,6 +29,7 @@ class Probe {
             const w = actor.meta_window;
             const frame = w.get_frame_rect();
             const buffer = w.get_buffer_rect();
+            const client = w.frame_rect_to_client_rect(frame);
             const app = tracker.get_window_app(w);
             return {
                 pid: w.get_pid(),
@@ -47,6 +49,7 @@ class Probe {
                 transientFor: w.get_transient_for() ? w.get_transient_for().get_title() : null,
                 frame: [frame.x, frame.y, frame.width, frame.height],
                 buffer: [buffer.x, buffer.y, buffer.width, buffer.height],
+                client: [client.x, client.y, client.width, client.height],
             };
         }));
     }
