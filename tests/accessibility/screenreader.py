@@ -314,7 +314,7 @@ def listen_to(binary, language, version, verbose):
                         "Orca to speak the hexadecimal field",
                         lambda: hexadecimal in " ".join(desktop.utterances()[before:]), 20)
                 except TimedOut as silence:
-                    if "zelk" in session.atspi("apps").split("\n"):
+                    if "zelk" in session.a11y.application_names():
                         raise
                     restarts.append(f"start {attempt + 1} never registered with the "
                                     f"accessibility registry: {silence}")
@@ -323,12 +323,11 @@ def listen_to(binary, language, version, verbose):
             raise AssertionError("Zelk never registered with the accessibility registry")
 
         def edit_over_atspi():
-            pid = str(zelk[0].pid)
-            done = session.atspi("edit", pid, tr("Decimal"), "4096", check=False)
+            session.a11y.edit(zelk[0].pid, tr("Decimal"), "4096")
             hexadecimal_text = session.accessible_text(zelk[0].pid, tr("Hexadecimal"))
             if hexadecimal_text != "1000":
                 listen.failures.append("writing 4096 into Decimal over AT-SPI: Hexadecimal reads "
-                                       f"{hexadecimal_text!r} {done.strip()[-300:]}")
+                                       f"{hexadecimal_text!r}")
 
         listen.step("starts", start, expected=[hexadecimal])
         listen.step("types 255 in Decimal", lambda: (
@@ -338,7 +337,7 @@ def listen_to(binary, language, version, verbose):
                     expected=[octal, "377"], unexpected=[f"37 {selected}"])
         listen.step("where am I", lambda: desktop.press("KP_Enter"), expected=["377"])
         listen.step("types a tenth 9 into Decimal", lambda: (
-            desktop.press(decimal_key, "alt"), desktop.press("a", "ctrl"),
+            desktop.press(decimal_key, "alt"), desktop.press("ctrl+a"),
             desktop.type("9999999999")),
             expected=[overflow])
         # Only the key may bring the line again: a late repeat of the overflow's own must not

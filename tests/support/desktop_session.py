@@ -31,6 +31,7 @@ import gi
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
+import atspi  # noqa: E402
 import sound  # noqa: E402
 from waiting import SetupError, TimedOut, process_name, wait_for  # noqa: E402,F401
 
@@ -82,17 +83,6 @@ def qt_platform(pid):
     return loaded[0]
 
 
-class AccessibleNode:
-    """An object of a program's accessibility tree, as a screen reader reads it."""
-
-    def __init__(self, role, name, description, text, states):
-        self.role, self.name, self.description, self.text = role, name, description, text
-        self.states = set(states)
-
-    def __repr__(self):
-        return f"{self.role} {self.name!r}"
-
-
 class Session:
     """A runtime folder, a home, a session bus, and as asked a recorded sound server and the
     accessibility bus. A subclass adds the display (start_display) and how to reach it."""
@@ -132,7 +122,9 @@ class Session:
             "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
         })
         self.recordings = os.path.join(self.root, "recordings")
+        self.retries = []  # what was tried again, and why: each is reported
         self.bus = None
+        self.a11y = None  # the accessibility bus (atspi.AccessibilityBus)
         self.keys = None
 
     # The session as a whole
@@ -166,6 +158,9 @@ class Session:
     def close(self):
         """Ends every process of the session, the programs first, then the session's own, the
         last started first."""
+        if self.a11y:
+            self.a11y.close()
+            self.a11y = None
         if self.bus:
             try:
                 self.bus.close_sync(None)
@@ -197,8 +192,7 @@ class Session:
             out = open(os.path.join(self.logs, name + ".log"), "ab")
             options.update(stdout=out, stderr=subprocess.STDOUT)
         options.setdefault("stdin", subprocess.DEVNULL)
-        if self.user is not None:
-            options.update(user=self.user, group=self.user, extra_groups=[])
+        options.update(self.as_user())
         try:
             process = subprocess.Popen(argv, env=env or self.env, **options)
         except OSError as error:
@@ -231,10 +225,15 @@ class Session:
         for group in (self.programs, self.services):
             group[:] = [(n, p) for n, p in group if p is not process]
 
+    def as_user(self):
+        """What runs a process as the session's user, when not the caller."""
+        if self.user is None:
+            return {}
+        return dict(user=self.user, group=self.user, extra_groups=[])
+
     def run(self, argv, env=None, timeout=30, check=True, **options):
         options.setdefault("capture_output", True)
-        if self.user is not None:
-            options.update(user=self.user, group=self.user, extra_groups=[])
+        options.update(self.as_user())
         try:
             done = subprocess.run(argv, env=env or self.env, text=True, timeout=timeout,
                                   **options)
@@ -306,8 +305,14 @@ class Session:
         return result.unpack() if result is not None else None
 
     def has_owner(self, name):
-        return self.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                         "NameHasOwner", GLib.Variant("(s)", (name,)), "(b)")[0]
+        return self.has_owner_on(self.bus, name)
+
+    @staticmethod
+    def has_owner_on(bus, name):
+        return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                             "org.freedesktop.DBus", "NameHasOwner", GLib.Variant("(s)", (name,)),
+                             GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, 10000,
+                             None).unpack()[0]
 
     def gsettings(self, *args):
         return self.run(["gsettings", *args]).strip()
@@ -327,6 +332,10 @@ class Session:
         wait_for("the sound server to answer",
                  lambda: self.run(["pactl", "info"], check=False) and True)
         self.run(["pactl", "load-module", "module-null-sink", "sink_name=zelk-sink"])
+        # The default is wireplumber's to keep: it takes one once it manages the new sink.
+        wait_for("the session manager to manage the null sink", lambda: "zelk-sink" in self.run(
+            ["pactl", "list", "short", "sinks"]) and self.run(
+            ["pactl", "get-default-sink"], check=False).strip() not in ("", "@DEFAULT_SINK@"))
         self.run(["pactl", "set-default-sink", "zelk-sink"])
         wait_for("the null sink as the default",
                  lambda: self.run(["pactl", "get-default-sink"]).strip() == "zelk-sink")
@@ -400,21 +409,23 @@ class Session:
                             None, "(s)")[0]
         self.spawn("at-spi2-registryd", ["/usr/libexec/at-spi2-registryd"],
                    env=dict(self.env, AT_SPI_BUS_ADDRESS=address))
-        self.a11y_address = address
-
-    def atspi(self, *args, check=True):
-        """Runs the AT-SPI client (atspi_client.py) on the session; returns what it printed."""
-        return self.run(["/usr/bin/python3", os.path.join(HERE, "atspi_client.py"), *args],
-                        timeout=15, check=check)
+        self.a11y = atspi.AccessibilityBus(address)
+        wait_for("the accessibility registry", lambda: self.has_owner_on(
+            self.a11y.bus, "org.a11y.atspi.Registry"))
 
     def accessible(self, pid):
-        """The program's accessible objects (AccessibleNode), depth first; [] when it has not
-        registered."""
-        out = self.atspi("tree", str(pid), check=False)
-        try:
-            return [AccessibleNode(*node) for node in json.loads(out)]
-        except ValueError:
-            return []
+        """The program's accessible objects (atspi.Node), depth first; [] when it has not
+        registered. A read the program left unanswered is made again, at most twice, and named
+        in `retries`."""
+        for attempt in range(3):
+            try:
+                return self.a11y.tree(pid)
+            except atspi.Unanswered as error:
+                if attempt == 2:
+                    raise SetupError(f"AT-SPI: {error}")
+                self.retries.append(f"AT-SPI read of process {pid} unanswered ({error}); read "
+                                    "again")
+                self.log(f"  RETRY {self.retries[-1]}")
 
     def accessible_text(self, pid, name):
         """The text of the program's field with the accessible name, None if there is none."""
@@ -671,6 +682,7 @@ class GnomeSession(Session):
     screenshooter = GnomeShellScreenshot()
     keyboard = EvdevKeys
     PROBE = "zelk-test@example.calvenor"
+    FRAME_SETTLE = 0.5
 
     def __init__(self, root=None, *, size=(2048, 1536), **options):
         super().__init__(root, **options)
@@ -744,8 +756,10 @@ class GnomeSession(Session):
             alive=daemon)
 
     def windows(self, pid=None):
+        """The process's windows once shown in full: a window the shell is still animating into
+        view takes no clicks on its frame."""
         return [w for w in json.loads(self.probe("Windows", None, "(s)"))
-                if pid is None or w["pid"] == pid]
+                if (pid is None or w["pid"] == pid) and w["settled"]]
 
     def activate(self, window):
         """Gives the window the focus, as a click on it would."""
@@ -762,8 +776,17 @@ class GnomeSession(Session):
                   "org.gnome.Mutter.RemoteDesktop.Session", "NotifyKeyboardKeycode",
                   GLib.Variant("(ub)", (code, pressed)))
 
+    def pointer_events(self):
+        """The window moves the shell began and ended for presses on a frame."""
+        return json.loads(self.probe("PointerEvents", None, "(s)"))
+
     def double_click(self, x, y):
+        """Double-clicks at a place of the screen, and returns once the shell has handled it."""
+        before = self.pointer_events()
         self.probe("WarpPointer", GLib.Variant("(ii)", (x, y)))
+        wait_for("the pointer to get there", lambda: self.call(
+            "example.calvenor.ZelkTest", "/example/calvenor/ZelkTest", "example.calvenor.ZelkTest",
+            "Pointer", None, "(ii)") == (x, y), 10)
         for _ in range(2):
             for pressed in (True, False):
                 self.call("org.gnome.Mutter.RemoteDesktop", self.remote,
@@ -772,6 +795,18 @@ class GnomeSession(Session):
                 # As a person clicks: the shell tells a click from a drag and a double-click
                 # from two clicks by the time between the events it gets.
                 time.sleep(self.keyboard.CLICK_HOLD)
+
+        def handled():
+            now = self.pointer_events()
+            return now["grabsBegun"] > before["grabsBegun"] \
+                and now["grabsEnded"] == now["grabsBegun"]
+
+        # On a frame the first press begins a window move, which its release ends.
+        wait_for("the shell to handle the clicks on the frame", handled, 10)
+        # The second click comes to the frame through Xwayland, after the first: no event says
+        # it has been handled when it changes nothing (a double-click on the title bar of a
+        # window that cannot be maximised).
+        time.sleep(self.FRAME_SETTLE)
 
     def scale(self):
         # The shell's coordinates are the monitor's pixels, whatever its scale.

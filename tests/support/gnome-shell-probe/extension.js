@@ -19,10 +19,39 @@ const PROBE_XML = `<node>
     <method name="WarpPointer">
       <arg type="i" direction="in"/><arg type="i" direction="in"/>
     </method>
+    <method name="PointerEvents">
+      <arg type="s" direction="out"/>
+    </method>
+    <method name="Pointer">
+      <arg type="i" direction="out"/><arg type="i" direction="out"/>
+    </method>
   </interface>
 </node>`;
 
 class Probe {
+    constructor() {
+        // What the shell has done with the pointer's buttons on a frame: the window moves
+        // (grabs) a press on a title bar began and its release ended.
+        this._events = {grabsBegun: 0, grabsEnded: 0};
+        this._signals = [
+            [global.display, global.display.connect('grab-op-begin', () => this._events.grabsBegun++)],
+            [global.display, global.display.connect('grab-op-end', () => this._events.grabsEnded++)],
+        ];
+    }
+
+    destroy() {
+        this._signals.forEach(([object, id]) => object.disconnect(id));
+    }
+
+    Pointer() {
+        const [x, y] = global.get_pointer();
+        return [x, y];
+    }
+
+    PointerEvents() {
+        return JSON.stringify(this._events);
+    }
+
     Windows() {
         const tracker = Shell.WindowTracker.get_default();
         return JSON.stringify(global.get_window_actors().map((actor, stack) => {
@@ -47,6 +76,8 @@ class Probe {
                 type: w.get_window_type(),
                 stack,
                 transientFor: w.get_transient_for() ? w.get_transient_for().get_title() : null,
+                // Shown in full: its map animation (growing, fading in) is over.
+                settled: actor.opacity === 255 && actor.scale_x === 1 && actor.scale_y === 1,
                 frame: [frame.x, frame.y, frame.width, frame.height],
                 buffer: [buffer.x, buffer.y, buffer.width, buffer.height],
                 client: [client.x, client.y, client.width, client.height],
@@ -99,6 +130,7 @@ class Extension {
             Main.layoutManager.disconnect(this._startup);
         Gio.bus_unown_name(this._name);
         this._object.unexport();
+        this._probe.destroy();
     }
 }
 
