@@ -783,7 +783,12 @@ class GnomeSession(Session):
     def double_click(self, x, y):
         """Double-clicks at a place of the screen, and returns once the shell has handled it."""
         before = self.pointer_events()
-        self.probe("WarpPointer", GLib.Variant("(ii)", (x, y)))
+        # A warp moves the pointer without a motion event, and the surface under it learns of
+        # it only at the next: a step of one pixel after it, as a hand moves.
+        self.probe("WarpPointer", GLib.Variant("(ii)", (x - 1, y)))
+        self.call("org.gnome.Mutter.RemoteDesktop", self.remote,
+                  "org.gnome.Mutter.RemoteDesktop.Session", "NotifyPointerMotionRelative",
+                  GLib.Variant("(dd)", (1.0, 0.0)))
         wait_for("the pointer to get there", lambda: self.call(
             "example.calvenor.ZelkTest", "/example/calvenor/ZelkTest", "example.calvenor.ZelkTest",
             "Pointer", None, "(ii)") == (x, y), 10)
