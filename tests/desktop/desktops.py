@@ -49,7 +49,7 @@ SHARPNESS_SHARE = 0.75
 COLUMNS = [("platform", "platform"), ("refused", "bell, refused key"),
            ("accepted", "accepted key"), ("sounds-off", "sounds off"),
            ("frame", "frame buttons"), ("size2", "size at 2"), ("sharp2", "sharp at 2"),
-           ("about", "About above owner")]
+           ("dark", "dark style"), ("about", "About above owner")]
 
 
 class Results:
@@ -196,6 +196,9 @@ class Desktop:
             session = self.open_session(stack)
             shots = {label: self.check_zelk(results, session, label, env, platform)
                      for label, env, platform in self.variants_()}
+            if self.prefer_dark(session):
+                for label, env, _ in self.variants_():
+                    self.note_dark_style(results, session, label, env)
             session = self.to_scale_2(session, stack)
             for label, env, _ in self.variants_():
                 zelk = Zelk(session, self.args.zelk, label + "-scale2", **env)
@@ -203,6 +206,23 @@ class Desktop:
                 check_scale_2(results, label, shots[label],
                               self.shot(session, zelk, label + "-scale2"))
                 zelk.close(results, label)
+
+    def prefer_dark(self, session):
+        """Asks for the desktop's dark style, where it has one; says whether it has."""
+        return False
+
+    def note_dark_style(self, results, session, label, env):
+        """Whether Zelk, started after the user chose the dark style, follows it: the window's
+        background, read from a screenshot. Noted in the table; which desktops Zelk follows
+        there is Qt's choice, not a check of Zelk's."""
+        zelk = Zelk(session, self.args.zelk, label + "-dark", **env)
+        session.activate(zelk.window)
+        shot = picture.Picture(self.shot(session, zelk, label + "-dark"))
+        colour = shot.commonest((0, 0, shot.width, shot.height))
+        dark = sum(colour) / 3 < 100
+        results.note(label, "dark", ("followed" if dark else "not followed")
+                     + " (window %d,%d,%d)" % colour)
+        zelk.close(results, label)
 
     def to_scale_2(self, session, stack):
         """The session at scale 2: this one, or a new one on the stack."""
@@ -379,6 +399,10 @@ class Gnome(Desktop):
         if zelk.windows()[0]["x11"]:
             super().check_about(results, label, session, zelk)
 
+    def prefer_dark(self, session):
+        session.gsettings("set", "org.gnome.desktop.interface", "color-scheme", "prefer-dark")
+        return True
+
     def to_scale_2(self, session, stack):
         # With the X resources GNOME's settings daemon sets for Xwayland programs.
         session.set_scale(2)
@@ -421,6 +445,18 @@ class KWin(Desktop):
     def to_scale_2(self, session, stack):
         return self.open_session(stack, 2)
 
+    def prefer_dark(self, session):
+        # What choosing Breeze Dark in System Settings writes, as far as Qt's KDE theme reads
+        # it: the colour scheme's palette.
+        with open(os.path.join(session.env["XDG_CONFIG_HOME"], "kdeglobals"), "w") as f:
+            f.write("[General]\nColorScheme=BreezeDark\n\n"
+                    "[Colors:Window]\nBackgroundNormal=32,35,38\nForegroundNormal=252,252,252\n\n"
+                    "[Colors:View]\nBackgroundNormal=20,22,24\nForegroundNormal=252,252,252\n\n"
+                    "[Colors:Button]\nBackgroundNormal=41,44,48\nForegroundNormal=252,252,252\n\n"
+                    "[Colors:Selection]\nBackgroundNormal=61,174,233\n"
+                    "ForegroundNormal=252,252,252\n")
+        return True
+
 
 DESKTOPS = [Gnome, Sway, KWin]
 
@@ -436,6 +472,9 @@ def main():
         args.fake_input = os.path.abspath(args.fake_input)
     only = os.environ.get("ZELK_DESKTOPS")
     desktops = [d for d in DESKTOPS if not only or d.name in only.lower().split(",")]
+    if not desktops:
+        print(f"desktops: ZELK_DESKTOPS={only} names none of {[d.name for d in DESKTOPS]}")
+        return 1
     # Stopped from outside, the stage still ends its sessions (the with and finally clauses).
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     os.makedirs(args.out, exist_ok=True)
