@@ -541,6 +541,8 @@ class XdotoolKeys(Keyboard):
         self.session.run(["xdotool", *args])
 
     def type(self, text):
+        # Keys 50 ms apart, as typed by hand: nothing in between to wait for, and xdotool's
+        # 12 ms can outrun what a screen reader listening to each key does.
         self.xdotool("type", "--delay", "50", text)
 
     def key(self, name):
@@ -562,6 +564,7 @@ class WtypeKeys(Keyboard):
         self.session.run(["wtype", "-M", "shift", "-m", "shift", "-s", "100", *args])
 
     def type(self, text):
+        # Keys 20 ms apart within one wtype, as by hand: nothing in between to wait for.
         self.wtype("-d", "20", text)
 
     def key(self, name):
