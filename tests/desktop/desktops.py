@@ -61,8 +61,8 @@ class Results:
     def check(self, desktop, what, ok, detail="", column=None, cell=None):
         """A check of a desktop; with a column, its outcome goes into the table there."""
         self.rows.append((desktop, what, bool(ok), detail))
-        print(f"  {'ok  ' if ok else 'FAIL'} {desktop}: {what}" + (f" ({detail})" if detail else ""),
-              flush=True)
+        print(f"  {'ok  ' if ok else 'FAIL'} {desktop}: {what}"
+              + (f" ({detail})" if detail else ""), flush=True)
         if column:
             self.note(desktop, column, ("" if ok else "FAIL ") + (cell or detail))
 

@@ -75,9 +75,9 @@ def qt_platform(pid):
     """The platform plugin the running process loaded, read from its memory map."""
     with open(f"/proc/{pid}/maps") as f:
         maps = f.read()
-    loaded = [name for name, library in (("xcb", "libqxcb.so"), ("wayland", "libqwayland-"),
-                                          ("offscreen", "libqoffscreen.so"))
-              if library in maps]
+    plugins = (("xcb", "libqxcb.so"), ("wayland", "libqwayland-"),
+               ("offscreen", "libqoffscreen.so"))
+    loaded = [name for name, library in plugins if library in maps]
     if len(loaded) != 1:
         raise SetupError(f"process {pid}: platform plugins loaded: {loaded or 'none'}")
     return loaded[0]
@@ -784,8 +784,35 @@ class GnomeSession(Session):
         return json.loads(self.probe("PointerEvents", None, "(s)"))
 
     def double_click(self, x, y):
-        """Double-clicks at a place of the screen, and returns once the shell has handled it."""
-        before = self.pointer_events()
+        """Double-clicks on a window's frame, and returns once the shell has handled it. Clicks
+        that never reached the frame (now and then the first of a session's) are given once
+        more, and named in `retries`."""
+        for attempt in range(2):
+            before = self.pointer_events()
+            self._double_click(x, y)
+
+            def handled():
+                now = self.pointer_events()
+                return now["grabsBegun"] > before["grabsBegun"] \
+                    and now["grabsEnded"] == now["grabsBegun"]
+
+            try:
+                # On a frame the first press begins a window move, which its release ends.
+                wait_for("the shell to handle the clicks on the frame", handled, 5)
+                break
+            except TimedOut as timeout:
+                if attempt:
+                    raise
+                under = self.probe("ActorAt", GLib.Variant("(ii)", (x, y)), "(s)")
+                self.retries.append(f"a double-click at {x},{y} never reached the frame "
+                                    f"({timeout}; under the pointer: {under}); clicked again")
+                self.log(f"  RETRY {self.retries[-1]}")
+        # The second click comes to the frame through Xwayland, after the first: no event says
+        # it has been handled when it changes nothing (a double-click on the title bar of a
+        # window that cannot be maximised).
+        time.sleep(self.FRAME_SETTLE)
+
+    def _double_click(self, x, y):
         # A warp moves the pointer without a motion event, and the surface under it learns of
         # it only at the next: a step of one pixel after it, as a hand moves.
         self.probe("WarpPointer", GLib.Variant("(ii)", (x - 1, y)))
@@ -803,18 +830,6 @@ class GnomeSession(Session):
                 # As a person clicks: the shell tells a click from a drag and a double-click
                 # from two clicks by the time between the events it gets.
                 time.sleep(self.keyboard.CLICK_HOLD)
-
-        def handled():
-            now = self.pointer_events()
-            return now["grabsBegun"] > before["grabsBegun"] \
-                and now["grabsEnded"] == now["grabsBegun"]
-
-        # On a frame the first press begins a window move, which its release ends.
-        wait_for("the shell to handle the clicks on the frame", handled, 10)
-        # The second click comes to the frame through Xwayland, after the first: no event says
-        # it has been handled when it changes nothing (a double-click on the title bar of a
-        # window that cannot be maximised).
-        time.sleep(self.FRAME_SETTLE)
 
     def scale(self):
         # The shell's coordinates are the monitor's pixels, whatever its scale.

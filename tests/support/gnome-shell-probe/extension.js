@@ -22,6 +22,9 @@ const PROBE_XML = `<node>
     <method name="PointerEvents">
       <arg type="s" direction="out"/>
     </method>
+    <method name="ActorAt">
+      <arg type="i" direction="in"/><arg type="i" direction="in"/><arg type="s" direction="out"/>
+    </method>
     <method name="Pointer">
       <arg type="i" direction="out"/><arg type="i" direction="out"/>
     </method>
@@ -41,6 +44,15 @@ class Probe {
 
     destroy() {
         this._signals.forEach(([object, id]) => object.disconnect(id));
+    }
+
+    // What takes a click at a place of the screen: the actor there and its parents.
+    ActorAt(x, y) {
+        const names = [];
+        const at = global.stage.get_actor_at_pos(Clutter.PickMode.REACTIVE, x, y);
+        for (let actor = at; actor; actor = actor.get_parent())
+            names.push(`${actor.constructor.name}${actor.name ? ` ${actor.name}` : ''}`);
+        return names.join(' < ');
     }
 
     Pointer() {
