@@ -425,6 +425,8 @@ class Sway(Desktop):
         results.note(label, "frame", "title bar, no buttons")
 
     def about_above(self, about, owner):
+        # sway 1.7 does not tell a window's owner: the About window floats above the converter
+        # and has the focus (a window without an owner passes too).
         ok = about["type"] == "floating_con" and about["stack"] > owner["stack"] \
             and about["focused"]
         return ok, f"stacked {about['stack']} over {owner['stack']}, focused {about['focused']}"
