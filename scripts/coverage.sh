@@ -13,11 +13,11 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" gcovr
 cmake --workflow --preset coverage
 
 # What only a desktop session runs (the compositor's bell, the platform's choice on GNOME) counts
-# from the desktops' own checks, run again on this build where the desktops stage has installed
-# what they need.
-if command -v gnome-shell >/dev/null && command -v sway >/dev/null; then
-    /usr/bin/python3 tests/desktop/desktops.py build/coverage/app/zelk \
-        build/coverage/packaging/*.desktop build/coverage/desktops
+# from the desktops test, run again on this build where the desktops stage has installed what it
+# needs.
+if command -v gnome-shell >/dev/null && command -v sway >/dev/null \
+        && command -v kwin_wayland >/dev/null; then
+    ctest --preset coverage-desktops
 else
     echo "== No desktop sessions here (the desktops stage installs them): their code is not counted"
 fi

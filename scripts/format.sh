@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Formats the C++ sources with clang-format 14 (.clang-format: Qt's style at 100 columns).
+# Formats the C and C++ sources with clang-format 14 (.clang-format: Qt's style at 100 columns).
 # With --check it changes nothing and also lints the scripts: every shell script with ShellCheck
 # (.shellcheckrc) and every Python file with flake8 (.flake8). It fails on any file that is not
 # formatted and on any finding.
@@ -15,7 +15,7 @@ fi
 ensure_packages "${LINT_PACKAGES[@]}"
 format=clang-format-14
 
-mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c')
 if [ "${1:-}" != "--check" ]; then
     "$format" -i "${sources[@]}"
     exit 0

@@ -77,10 +77,12 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools 
 # What its tests add.
 TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream binutils-mingw-w64
                libglib2.0-bin wayland-protocols
-               valgrind fonts-wqy-microhei fonts-dejavu-core xvfb xdotool)
+               valgrind fonts-wqy-microhei fonts-dejavu-core xvfb xdotool x11-utils dbus at-spi2-core
+               python3-gi gir1.2-atspi-2.0 gir1.2-gdkpixbuf-2.0)
 # What hearing the program through a screen reader (Orca, on a private headless desktop) needs;
 # in Hebrew it speaks aloud with espeak-ng, in a Hebrew locale made from the locales' sources.
-SCREEN_READER_PACKAGES=(xvfb xdotool dbus libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 openbox orca
+SCREEN_READER_PACKAGES=(xvfb xdotool x11-utils dbus libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+                        gir1.2-gdkpixbuf-2.0 openbox orca
                         speech-dispatcher speech-dispatcher-espeak-ng espeak-ng-data locales)
 # What building Zelk for Windows and testing it under Wine adds.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-utils googletest nsis zip fonts-wqy-microhei
@@ -96,6 +98,7 @@ FUZZ_PACKAGES=(cmake ninja-build clang "libclang-rt-$CLANG_VERSION-dev")
 # accessibility bus and its reader, keys and screenshots on sway and KWin.
 DESKTOP_PACKAGES=(gnome-shell sway xwayland qt6-wayland dbus-daemon pipewire pipewire-bin pipewire-pulse wireplumber
                   libspa-0.2-modules pulseaudio-utils libcanberra0 libcanberra-pulse sound-theme-freedesktop
-                  at-spi2-core python3-gi gir1.2-atspi-2.0 libglib2.0-bin wtype grim
+                  at-spi2-core python3-gi gir1.2-atspi-2.0 gir1.2-gdkpixbuf-2.0 libglib2.0-bin x11-utils
+                  libsndfile1 gnome-settings-daemon wtype grim
                   kwin-wayland kwin-style-breeze kde-spectacle wayland-utils plasma-wayland-protocols
                   libwayland-bin gcc libc6-dev "${KDE_PACKAGES[@]}")

@@ -32,7 +32,12 @@ stage_screenreader() {
     cmake --build --preset dev
     ctest --preset screenreader
 }
-stage_desktops() { bash tests/desktop/run.sh; }
+stage_desktops() {
+    ensure_packages "${DESKTOP_PACKAGES[@]}"
+    cmake --preset dev >/dev/null
+    cmake --build --preset dev
+    ctest --preset desktops
+}
 stage_deb() {
     bash scripts/package.sh --deb-only
     bash tests/packaging/reproducible.sh deb

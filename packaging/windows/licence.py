@@ -5,15 +5,17 @@ English of both comes from the build, which shows them in the About window too.
 
 Usage: licence.py TS_FILE VERSION_TEXT OUT NOTICE COPYRIGHT
 """
+import os
 import sys
-import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                                os.pardir, "translations"))
+from ts_file import messages  # noqa: E402
 
 
 def main():
     ts_file, version, out, notice, copyright_line = sys.argv[1:6]
-    translated = {}
-    for message in ElementTree.parse(ts_file).getroot().iter("message"):
-        translated[message.findtext("source")] = message.findtext("translation")
+    translated = {message.source: message.translation for message in messages(ts_file)}
     missing = [text for text in (notice, copyright_line) if not translated.get(text)]
     if missing:
         sys.exit(f"{ts_file}: no translation of {missing}")

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """What a blind user hears: the real program under Debian's screen reader, Orca.
 
-Starts a private desktop (Xvfb, a session bus, openbox, the accessibility bus), Orca with its
-speech recorded from its debug log, and Zelk on it; drives the program with real key events
-(xdotool) and checks what Orca says after each step.
+Starts a private desktop (tests/support/desktop_session.py: Xvfb, openbox, a session bus, the
+accessibility bus), Orca with its speech recorded from its debug log, and Zelk on it; drives the
+program with real key events (xdotool) and checks what Orca says after each step.
 
 In a right-to-left language the whole session is in that language, Orca included, and Orca
 speaks aloud: through a speech-dispatcher of the desktop's own, with espeak-ng, into ALSA's null
@@ -21,16 +21,15 @@ import gettext
 import html
 import os
 import re
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
-import xml.etree.ElementTree as ElementTree
 
-TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
-                            "translations")
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
+sys.path.insert(0, os.path.join(HERE, os.pardir, os.pardir, "translations"))
+from desktop_session import SetupError, TimedOut, XvfbSession, wait_for  # noqa: E402
+from ts_file import Translation  # noqa: E402
 
 ORCA_WRAPPER = r'''
 import runpy, sys
@@ -63,7 +62,7 @@ class Speech:
 
     def __init__(self, desktop):
         self.desktop = desktop
-        self.config = os.path.join(desktop.folder, "speech")
+        self.config = os.path.join(desktop.session.root, "speech")
         os.makedirs(os.path.join(self.config, "modules"))
         self.module_log = os.path.join(self.config, "espeak-ng.log")
         # The server's own default language is English: a Hebrew voice can only come from
@@ -84,10 +83,12 @@ DefaultModule espeak-ng
             conf.write("Debug 1\nEspeakSoundIconVolume 0\nEspeakIndexing 1\n")
 
     def start(self):
-        self.desktop.start("speech-dispatcher", "--run-single", "--timeout", "0",
-                           "--config-dir", self.config)
-        socket = os.path.join(self.desktop.folder, "speech-dispatcher", "speechd.sock")
-        self.desktop.wait_for(lambda: os.path.exists(socket), "speech-dispatcher's socket")
+        session = self.desktop.session
+        server = session.spawn("speech-dispatcher", ["speech-dispatcher", "--run-single",
+                                                     "--timeout", "0", "--config-dir",
+                                                     self.config])
+        socket = os.path.join(session.runtime, "speech-dispatcher", "speechd.sock")
+        wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket), alive=server)
 
     def syntheses(self):
         """What espeak-ng spoke, in order: [text, the voice it was spoken in, samples made]."""
@@ -123,16 +124,8 @@ class Desktop:
     the session is in its language, Orca included, and Orca speaks aloud."""
 
     def __init__(self, locale=None):
-        self.folder = tempfile.mkdtemp(prefix="zelk-orca-")
-        os.chmod(self.folder, 0o700)
-        self.processes = []
-        self.env = dict(os.environ)
-        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                     "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORMTHEME"):
-            self.env.pop(name, None)
-        self.env["XDG_RUNTIME_DIR"] = self.folder
-        self.env["HOME"] = self.folder
-        self.log = os.path.join(self.folder, "orca.log")
+        self.session = XvfbSession(accessibility=True)
+        self.log = os.path.join(self.session.root, "orca.log")
         self.locale = locale
         self.language = locale.split("_")[0] if locale else None
         self.speech = Speech(self) if locale else None
@@ -142,102 +135,43 @@ class Desktop:
         """The session's language: Orca reads LANGUAGE for its words and LANG for the language
         it asks the speech server for. The locale is compiled into the desktop's folder, so the
         machine needs none of its own."""
-        locales = os.path.join(self.folder, "locale")
+        locales = os.path.join(self.session.root, "locale")
         name, charset = self.locale.split(".")
         os.mkdir(locales)
         done = subprocess.run(["localedef", "--no-archive", "-c", "-i", name, "-f", charset,
                                os.path.join(locales, self.locale)], capture_output=True, text=True)
         if done.returncode != 0:
-            raise AssertionError(f"localedef could not make {self.locale}: {done.stderr.strip()}")
-        for variable in [key for key in self.env if key.startswith("LC_")]:
-            del self.env[variable]
-        self.env.update(LOCPATH=locales, LANG=self.locale, LANGUAGE=self.language)
+            raise SetupError(f"localedef could not make {self.locale}: {done.stderr.strip()}")
+        self.session.env.update(LOCPATH=locales, LANG=self.locale, LANGUAGE=self.language)
 
-    def start(self, *command, **options):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, start_new_session=True, **options)
-        self.processes.append(process)
-        return process
-
-    def wait_for(self, condition, what, seconds=30):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.1)
-        said = " | ".join(self.utterances()[-10:]) if hasattr(self, "log") else ""
-        raise AssertionError(f"gave up after {seconds} s waiting for {what}; Orca said: {said}")
+    def wait_for(self, what, condition, seconds=30):
+        """Waits as the harness does, saying on failure what Orca said last."""
+        return wait_for(what, condition, seconds,
+                        tell=lambda: "Orca said: " + " | ".join(self.utterances()[-10:]))
 
     def __enter__(self):
         try:
-            return self.set_up()
+            if self.locale:
+                self.use_locale()
+            self.session.__enter__()
+            self.keys = self.session.keys
+            prefs = os.path.join(self.session.root, "orca-prefs")
+            os.mkdir(prefs)
+            self.session.env["SPEECHD_CMD"] = "/bin/false"  # no second speech server of Orca's
+            if self.speech:
+                self.speech.start()
+            self.session.spawn("orca", ["/usr/bin/python3", "-c", ORCA_WRAPPER,
+                                        "--debug-file", self.log, "-u", prefs])
+            started = self.orca.gettext("Screen reader on.").rstrip(".")
+            self.wait_for(f'Orca saying "{started}"',
+                          lambda: started in " ".join(self.utterances()), 60)
         except BaseException:
-            self.__exit__()
+            self.session.close()
             raise
-
-    def set_up(self):
-        if self.locale:
-            self.use_locale()
-        display = self.free_display()
-        self.start("Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp")
-        self.env["DISPLAY"] = display
-        self.wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{display[1:]}"), "Xvfb")
-
-        bus = f"unix:path={self.folder}/bus"
-        self.start("dbus-daemon", "--session", "--nofork", "--address=" + bus)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus
-        self.wait_for(lambda: os.path.exists(f"{self.folder}/bus"), "the session bus")
-        self.start("openbox", "--sm-disable")
-        self.start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
-        self.wait_for(self.accessibility_bus, "the accessibility bus")
-        subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
-                        "/org/a11y/bus", "--method", "org.freedesktop.DBus.Properties.Set",
-                        "org.a11y.Status", "IsEnabled", "<true>"],
-                       env=self.env, check=True, capture_output=True)
-        self.start("/usr/libexec/at-spi2-registryd")
-
-        prefs = os.path.join(self.folder, "orca-prefs")
-        os.mkdir(prefs)
-        self.env["SPEECHD_CMD"] = "/bin/false"  # no second speech server of Orca's own
-        if self.speech:
-            self.speech.start()
-        self.start("/usr/bin/python3", "-c", ORCA_WRAPPER, "--debug-file", self.log, "-u", prefs)
-        started = self.orca.gettext("Screen reader on.").rstrip(".")
-        self.wait_for(lambda: started in " ".join(self.utterances()),
-                      f'Orca saying "{started}"', 60)
         return self
 
     def __exit__(self, *exc):
-        for process in reversed(self.processes):
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        for process in self.processes:
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-    @staticmethod
-    def free_display():
-        number = 70
-        while (os.path.exists(f"/tmp/.X11-unix/X{number}")
-               or os.path.exists(f"/tmp/.X{number}-lock")):
-            number += 1
-        return f":{number}"
-
-    def accessibility_bus(self):
-        done = subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus",
-                               "--object-path", "/org/a11y/bus", "--method",
-                               "org.a11y.Bus.GetAddress"], env=self.env, capture_output=True,
-                              text=True)
-        found = re.search(r"'(.*)'", done.stdout)
-        if done.returncode != 0 or not found:
-            return False
-        self.env["AT_SPI_BUS_ADDRESS"] = found.group(1)
-        return True
+        return self.session.__exit__(*exc)
 
     def utterances(self):
         try:
@@ -249,30 +183,30 @@ class Desktop:
     def settle(self, quiet=2.0, seconds=20):
         """Waits until Orca has said nothing new for `quiet` seconds; False if it still spoke
         after `seconds`."""
-        deadline = time.monotonic() + seconds
-        size, since = -1, time.monotonic()
-        while time.monotonic() < deadline:
-            now = os.path.getsize(self.log) if os.path.exists(self.log) else 0
-            if now != size:
-                size, since = now, time.monotonic()
-            elif time.monotonic() - since >= quiet:
-                return True
-            time.sleep(0.1)
-        return False
+        size, since = [-1], [time.monotonic()]
 
-    def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *arguments], env=self.env, check=True)
+        def quiet_for():
+            now = os.path.getsize(self.log) if os.path.exists(self.log) else 0
+            if now != size[0]:
+                size[0], since[0] = now, time.monotonic()
+            return time.monotonic() - since[0] >= quiet
+
+        try:
+            wait_for("Orca to fall quiet", quiet_for, seconds)
+            return True
+        except TimedOut:
+            return False
+
+    def type(self, text):
+        # As a person types: Orca speaks each character as it lands.
+        self.keys.xdotool("type", "--delay", "150", text)
 
     def press(self, key, modifier=None):
         """A key, or a chord held as a person holds it."""
         if modifier:
-            self.xdotool("keydown", modifier)
-            time.sleep(0.15)
-            self.xdotool("key", key)
-            time.sleep(0.15)
-            self.xdotool("keyup", modifier)
+            self.keys.chord(modifier, key)
         else:
-            self.xdotool("key", key)
+            self.keys.key(key)
 
 
 class Listener:
@@ -332,96 +266,10 @@ class Listener:
                 self.failures.append(f"espeak-ng spoke {text!r} in the voice {voice}")
 
 
-# Asks the accessibility registry, as a client of it: prints the names of the registered
-# applications, or with "edit NAME SOURCE TEXT TARGET" writes TEXT into the field named SOURCE
-# of Zelk through its editable-text interface and prints the text of the field named TARGET.
-ATSPI_CLIENT = r'''
-import sys
-import gi
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi
-
-desktop = Atspi.get_desktop(0)
-apps = [desktop.get_child_at_index(i) for i in range(desktop.get_child_count())]
-if sys.argv[1:2] != ["edit"]:
-    print("\n".join(app.get_name() or "" for app in apps if app))
-    sys.exit(0)
-
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child:
-            yield from walk(child)
-
-_, source, text, target = sys.argv[1:]
-zelk = next(app for app in apps if app and app.get_name() == "zelk")
-fields = {node.get_name(): node for node in walk(zelk) if node.get_text_iface()}
-editable = fields[source].get_editable_text_iface()
-if editable is None:
-    print("no editable text interface")
-    sys.exit(1)
-Atspi.EditableText.set_text_contents(fields[source], text)
-print(Atspi.Text.get_text(fields[target], 0, -1))
-'''
-
 # The languages Zelk is heard in, each on a desktop of its own, with the LANG Zelk is given.
 LANGUAGES = {"en": "C.UTF-8", "de": "de_DE.UTF-8", "he": "he_IL.UTF-8"}
 # Heard aloud, in a session in the language (see Desktop): a right-to-left language.
 ALOUD = ("he",)
-
-
-class Translation:
-    """Zelk's texts in one language, as its translation file translations/zelk_LANGUAGE.ts has
-    them: called with an English text (and the class that translates it), returns the text the
-    program shows in its place."""
-
-    def __init__(self, language):
-        self.name = f"zelk_{language}.ts"
-        self.texts = self.read(os.path.join(TRANSLATIONS, self.name))
-        # English is the language of the sources: its file translates nothing and the program
-        # shows the source, as long as the program still has it. lupdate writes every source it
-        # finds into each of the other files.
-        self.sources = set()
-        if language == "en":
-            for name in os.listdir(TRANSLATIONS):
-                if name.endswith(".ts") and name != self.name:
-                    self.sources |= set(self.read(os.path.join(TRANSLATIONS, name)))
-
-    @staticmethod
-    def read(path):
-        texts = {}
-        for context in ElementTree.parse(path).getroot().iter("context"):
-            for message in context.iter("message"):
-                source = message.findtext("source")
-                translation = message.find("translation")
-                if translation is not None and translation.get("type") in ("vanished",
-                                                                            "obsolete"):
-                    continue  # lrelease leaves these out
-                text = translation.text if translation is not None else None
-                # An empty translation shows the source.
-                texts[(context.findtext("name"), source)] = text or source
-        return texts
-
-    def __call__(self, source, context="zelk::Form1"):
-        key = (context, source)
-        if key in self.texts:
-            return self.texts[key]
-        if key in self.sources:
-            return source
-        raise AssertionError(f"{self.name} has no {source!r} of {context}: the program no "
-                             "longer shows it, or it is not translated")
-
-    def caption(self, caption, context="zelk::Form1"):
-        """A caption as shown and read out: without the & that marks its access key."""
-        return re.sub(r"&(.)", r"\1", self(caption, context))
-
-    def access_key(self, caption, context="zelk::Form1"):
-        """The letter after the & of a caption, as typed with Alt."""
-        found = re.search(r"&([^&])", self(caption, context))
-        if not found:
-            raise AssertionError(f"{self.name}: {caption!r} has no access key")
-        return found.group(1).lower()
 
 
 def listen_to(binary, language, version, verbose):
@@ -440,28 +288,19 @@ def listen_to(binary, language, version, verbose):
                  "warranty of any kind: check the numbers that matter to you.", about)]
     restarts = []
     with Desktop(LANGUAGES[language] if language in ALOUD else None) as desktop:
+        session = desktop.session
         listen = Listener(desktop, verbose)
-        env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        env["LANGUAGE"] = language
-        env["LANG"] = LANGUAGES[language]
-        # Qt 6.4 finds the accessibility bus through the session bus; given the address
-        # directly, it never registers the program there.
-        env.pop("AT_SPI_BUS_ADDRESS")
         # The link asks the desktop to open an address (through xdg-open where there is one, else
         # $BROWSER): record what is asked instead of starting a browser.
-        opened = os.path.join(desktop.folder, "opened")
-        opener = os.path.join(desktop.folder, "bin", "xdg-open")
+        opened = os.path.join(session.root, "opened")
+        opener = os.path.join(session.root, "bin", "xdg-open")
         os.makedirs(os.path.dirname(opener))
         with open(opener, "w") as script:
             script.write(f'#!/bin/sh\necho "$1" >> {opened}\n')
         os.chmod(opener, 0o755)
-        env["PATH"] = os.path.dirname(opener) + ":" + env["PATH"]
-        env["BROWSER"] = opener
-
-        def registered():
-            done = subprocess.run(["/usr/bin/python3", "-c", ATSPI_CLIENT], env=desktop.env,
-                                  capture_output=True, text=True, timeout=30)
-            return "zelk" in done.stdout.split("\n")
+        env = dict(QT_QPA_PLATFORM="xcb", LANGUAGE=language, LANG=LANGUAGES[language],
+                   PATH=os.path.dirname(opener) + ":" + session.env["PATH"], BROWSER=opener)
+        zelk = []
 
         def start():
             """Starts Zelk and waits until Orca speaks its first field. Only a start that never
@@ -469,59 +308,56 @@ def listen_to(binary, language, version, verbose):
             program that registered and still went unheard fails."""
             for attempt in range(3):
                 before = len(desktop.utterances())
-                zelk = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL, start_new_session=True)
-                desktop.processes.append(zelk)
+                zelk[:] = [session.start_program("zelk", [binary], **env)]
                 try:
                     return desktop.wait_for(
-                        lambda: hexadecimal in " ".join(desktop.utterances()[before:]),
-                        "Orca to speak the hexadecimal field", 20)
-                except AssertionError as silence:
-                    if registered():
+                        "Orca to speak the hexadecimal field",
+                        lambda: hexadecimal in " ".join(desktop.utterances()[before:]), 20)
+                except TimedOut as silence:
+                    if "zelk" in session.a11y.application_names():
                         raise
                     restarts.append(f"start {attempt + 1} never registered with the "
                                     f"accessibility registry: {silence}")
                     print(f"RETRY: {restarts[-1]}")
-                    os.killpg(zelk.pid, signal.SIGTERM)
-                    zelk.wait()
+                    session.forget(zelk[0])
             raise AssertionError("Zelk never registered with the accessibility registry")
 
         def edit_over_atspi():
-            done = subprocess.run(["/usr/bin/python3", "-c", ATSPI_CLIENT, "edit",
-                                   tr("Decimal"), "4096", tr("Hexadecimal")], env=desktop.env,
-                                  capture_output=True, text=True, timeout=30)
-            if done.stdout.strip() != "1000":
+            session.a11y.edit(zelk[0].pid, tr("Decimal"), "4096")
+            hexadecimal_text = session.accessible_text(zelk[0].pid, tr("Hexadecimal"))
+            if hexadecimal_text != "1000":
                 listen.failures.append("writing 4096 into Decimal over AT-SPI: Hexadecimal reads "
-                                       f"{done.stdout.strip()!r} {done.stderr.strip()[-300:]}")
+                                       f"{hexadecimal_text!r}")
 
         listen.step("starts", start, expected=[hexadecimal])
         listen.step("types 255 in Decimal", lambda: (
-            desktop.press(decimal_key, "alt"), desktop.xdotool("type", "--delay", "150", "255")))
+            desktop.press(decimal_key, "alt"), desktop.type("255")))
         selected = desktop.orca.pgettext("text", "selected")
         listen.step(f"Tab to {tr('Octadecimal')}", lambda: desktop.press("Tab"),
                     expected=[octal, "377"], unexpected=[f"37 {selected}"])
         listen.step("where am I", lambda: desktop.press("KP_Enter"), expected=["377"])
         listen.step("types a tenth 9 into Decimal", lambda: (
             desktop.press(decimal_key, "alt"), desktop.press("ctrl+a"),
-            desktop.xdotool("type", "--delay", "150", "9999999999")),
+            desktop.type("9999999999")),
             expected=[overflow])
         # Only the key may bring the line again: a late repeat of the overflow's own must not
         # count, so Orca is first left to finish, and the line must be heard anew after the key.
         listen.settle("the overflow", quiet=3.0)
         listen.step("a key while locked", lambda: desktop.press("5"), expected=[overflow])
         listen.step("Escape", lambda: desktop.press("Escape"), expected=[cleared])
-        if listen.speech:
-            listen.all_aloud()
-        if language != "en":
-            return listen.failures, restarts
 
-        listen.step("types 42", lambda: desktop.xdotool("type", "--delay", "150", "42"))
-        # CE, the button's name, is the same in every language.
-        listen.step("Alt+C, then 7 at once",
-                    lambda: (desktop.press("c", "alt"), desktop.press("7")), expected=[cleared])
-        listen.step("where am I: 42 cleared, the 7 stayed", lambda: desktop.press("KP_Enter"),
-                    expected=["07"], unexpected=["427"])
-        listen.step("written over AT-SPI", edit_over_atspi)
+        if language == "en":
+            listen.step("types 42", lambda: desktop.type("42"))
+            # CE, the button's name, is the same in every language.
+            listen.step("Alt+C, then 7 at once",
+                        lambda: (desktop.press("c", "alt"), desktop.press("7")),
+                        expected=[cleared])
+            listen.step("where am I: 42 cleared, the 7 stayed",
+                        lambda: desktop.press("KP_Enter"), expected=["07"], unexpected=["427"])
+            listen.step("written over AT-SPI", edit_over_atspi)
+
+        # The About window, in every language: its title, version, notice and link. Orca says
+        # a role by the name the program gives it, and Qt's bridge names roles in English.
         listen.step("opens About",
                     lambda: (desktop.press(menu_key, "alt"), desktop.press(about_key)),
                     expected=about_window)
@@ -530,16 +366,18 @@ def listen_to(binary, language, version, verbose):
                     expected=["calvenor.example link"])
         listen.step("Enter on the link", lambda: desktop.press("Return"))
         try:
-            desktop.wait_for(lambda: os.path.exists(opened), "Enter on the link to open it", 10)
+            desktop.wait_for("Enter on the link to open it", lambda: os.path.exists(opened), 10)
             with open(opened) as asked:
                 if asked.read().split() != ["https://calvenor.example/"]:
                     listen.failures.append(
                         "Enter on the link did not open https://calvenor.example/")
-        except AssertionError as failure:
+        except TimedOut as failure:
             listen.failures.append(str(failure))
         listen.step("Tab to OK and press it",
                     lambda: (desktop.press("Tab"), desktop.press("Return")),
                     expected=["Zelk frame"])
+        if listen.speech:
+            listen.all_aloud()
         return listen.failures, restarts
 
 
@@ -551,7 +389,7 @@ def main():
         print(f"== Zelk in {language}")
         try:
             missed, retried = listen_to(binary, language, version, verbose)
-        except AssertionError as failure:
+        except (AssertionError, SetupError) as failure:
             missed, retried = [str(failure)], []
         failures += [f"{language}: {line}" for line in missed]
         restarts += [f"{language}: {line}" for line in retried]

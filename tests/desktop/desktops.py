@@ -1,303 +1,514 @@
 #!/usr/bin/python3
-"""The desktops stage: Zelk in a headless GNOME Shell session (Wayland, with Xwayland) and a
-headless sway session, each with a recorded null sink.
+"""The desktops stage: Zelk on headless GNOME Shell (Wayland, with Xwayland), sway and KWin
+sessions, each with a recorded null sink (tests/support/desktop_session.py).
 
-Usage: desktops.py ZELK DESKTOP_ENTRY OUTPUT_FOLDER
+Usage: desktops.py --zelk=PATH --app-id=ID --desktop-entry=PATH --fake-input=PATH --out=FOLDER
+(the build passes them; ZELK_DESKTOPS=gnome,sway,kwin picks desktops while working on one)
 
-On each desktop it starts Zelk as a login session would (no QT_QPA_PLATFORM), reads the platform
-Qt took from the running process, and checks: a key refused while the converter is locked is
-heard; an accepted key is silent; with event sounds turned off, a refused key is silent; the
-accessibility tree is there; the desktop matches the window to Zelk's desktop entry. On GNOME
-also: the window offers no maximise and cannot be resized, a double-click on its title bar
-changes no size, the About window stays modal above it; and QT_QPA_PLATFORM=wayland still
-chooses Wayland. Screenshots of the window at scale 1 and 2 go to OUTPUT_FOLDER. Every failed
-check, and any failed setup, fails the stage.
+On each desktop it starts Zelk as a login session would (no QT_QPA_PLATFORM) and checks: the
+platform Qt took, read from the running process; the desktop matches the window to Zelk's entry;
+the frame the desktop gives it; a key refused while the converter is locked rings the desktop's
+bell (the sound theme's bell, matched by its length and spectrum); an accepted key is silent; with
+event sounds off, a refused key is silent and was refused (the status line, read over AT-SPI);
+the accessibility tree; the About window above its owner; closing the window ends Zelk with
+status 0. At scale 2 the window's client area is twice its size at scale 1 in the screenshot and
+as sharp. Screenshots, recordings and a table of the results go to FOLDER. Every failed check, and
+any failed setup (a desktop that is not installed among them), fails the stage.
 """
+import argparse
+import contextlib
 import os
 import signal
-import subprocess
 import sys
 import tempfile
 import time
 import traceback
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sessions import GnomeSession, SetupError, SwaySession, qt_platform, wait_for  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
+sys.path.insert(0, os.path.join(HERE, os.pardir, os.pardir, "translations"))
+import picture  # noqa: E402
+import sound  # noqa: E402
+from desktop_session import (GnomeSession, KWinSession, SwaySession, TimedOut,  # noqa: E402
+                             qt_platform, wait_for)
+from ts_file import Translation  # noqa: E402
 
-APP_ID = "example.calvenor.Zelk"
-HEARD = 1000  # a bell peaks near 10,000 in 16-bit samples
-FIELDS = ["Hexadecimal", "Decimal", "Octadecimal", "Binary"]
-# evdev key codes
-KEY_ESC, KEY_1, KEY_5, KEY_8, KEY_0, KEY_A, KEY_M, KEY_LEFTALT = 1, 2, 6, 9, 11, 30, 50, 56
+TR = Translation("en")
+FIELDS = [TR(name) for name in ("Hexadecimal", "Decimal", "Octadecimal", "Binary")]
+OVERFLOW = TR("OVERFLOW - Press CE to continue")
+# What sounds like the theme's bell: as loud as a bell plays (it peaks near 10,000 of 32,767),
+# as long within a quarter, and with its energy in the same frequencies.
+HEARD = 1000
+LIKENESS = 0.9
+LENGTH_SHARE = 0.25
+# At scale 2 the client area is twice as large, give or take a pixel or two of its border, and
+# what it draws is at least this share as sharp as at scale 1: a picture drawn at scale 1 and
+# enlarged by the compositor comes out about half as sharp.
+SIZE_TOLERANCE = 2
+SHARPNESS_SHARE = 0.75
+COLUMNS = [("platform", "platform"), ("refused", "bell, refused key"),
+           ("accepted", "accepted key"), ("sounds-off", "sounds off"),
+           ("frame", "frame buttons"), ("size2", "size at 2"), ("sharp2", "sharp at 2"),
+           ("dark", "dark style"), ("about", "About above owner")]
 
 
 class Results:
     def __init__(self):
         self.rows = []
+        self.table = {}
+        self.retries = []  # what a session tried again, named in the summary
 
-    def check(self, desktop, what, ok, detail=""):
+    def check(self, desktop, what, ok, detail="", column=None, cell=None):
+        """A check of a desktop; with a column, its outcome goes into the table there."""
         self.rows.append((desktop, what, bool(ok), detail))
-        print(f"  {'ok  ' if ok else 'FAIL'} {desktop}: {what}" + (f" ({detail})" if detail else ""),
-              flush=True)
+        print(f"  {'ok  ' if ok else 'FAIL'} {desktop}: {what}"
+              + (f" ({detail})" if detail else ""), flush=True)
+        if column:
+            self.note(desktop, column, ("" if ok else "FAIL ") + (cell or detail))
+
+    def note(self, desktop, column, text):
+        self.table.setdefault(desktop, {})[column] = text
 
     def failed(self):
         return [r for r in self.rows if not r[2]]
 
-
-def start_zelk(session, zelk, label, **env):
-    environment = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env)
-    if isinstance(session, GnomeSession) and session.xauthority():
-        environment["XAUTHORITY"] = session.xauthority()
-    process = session.spawn("zelk-" + label, [zelk], env=environment)
-    wait_for(f"Zelk's window ({label})", lambda: session.windows(process.pid), timeout=30,
-             alive=process)
-    return process
-
-
-def end_zelk(session, process, label):
-    session.end("zelk-" + label, process)
-    session.processes.remove(("zelk-" + label, process))
+    def print_table(self, out):
+        heads = ["desktop"] + [head for _, head in COLUMNS]
+        lines = [[desktop] + [cells.get(key, "-") for key, _ in COLUMNS]
+                 for desktop, cells in self.table.items()]
+        widths = [max(len(row[i]) for row in [heads] + lines) for i in range(len(heads))]
+        text = "\n".join(" | ".join(cell.ljust(w) for cell, w in zip(row, widths)).rstrip()
+                         for row in [heads, ["-" * w for w in widths]] + lines)
+        print(text)
+        with open(os.path.join(out, "results.txt"), "w") as f:
+            f.write(text + "\n")
 
 
-def close_zelk(results, desktop, session, process, label):
-    """Closes Zelk's window through the desktop, as a user does: the program must end with
-    status 0. Ended by its id if it does not."""
-    asked = session.close_window(process.pid)
-    try:
-        process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        pass
-    status = process.poll()
-    results.check(desktop, "closing the window from the desktop ends Zelk",
-                  asked and status == 0, f"status {status}")
-    end_zelk(session, process, label)
+def bell_heard(recording, bell):
+    """Whether a recording holds the theme's bell, and what it holds."""
+    length, likeness = recording.length(), recording.likeness(bell)
+    ok = (recording.peak >= HEARD and likeness >= LIKENESS
+          and abs(length - bell.length()) <= LENGTH_SHARE * bell.length())
+    return ok, f"peak {recording.peak}, {length * 1000:.0f} ms, like the bell {likeness:.2f}"
 
 
-def check_bells(results, desktop, session, typer):
-    """A key refused while locked is heard, an accepted key is not, nor a refused key once the
-    user turned event sounds off."""
-    typer.lock()
-    peak = session.record("refused", typer.refused)
-    results.check(desktop, "a key refused while locked is heard", peak >= HEARD, f"peak {peak}")
-    typer.clear()
-    peak = session.record("accepted", typer.accepted)
-    results.check(desktop, "an accepted key is silent", peak == 0, f"peak {peak}")
+class Zelk:
+    """Zelk running in a session, read over AT-SPI and driven by the session's keys."""
+
+    def __init__(self, session, path, label, **env):
+        self.session = session
+        self.label = label
+        self.process = session.start_program("zelk-" + label, [path], **env)
+        self.window = session.wait_for_window(self.process, f"Zelk's window ({label})")
+        self.keys = session.keys
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def windows(self):
+        return self.session.windows(self.pid)
+
+    def reads(self):
+        """The four fields' texts by name, and the status line."""
+        tree = self.session.accessible(self.pid)
+        seen = {node.name: node.text for node in tree if node.role == "text"}
+        seen["status"] = next((node.description for node in tree
+                               if node.name == TR("Status", "zelk::StatusStrip")), None)
+        return seen
+
+    def wait_until(self, what, **expected):
+        """Waits for fields (by name) and the status line to read as given."""
+        seen = {}
+
+        def reads():
+            seen.update(self.reads())
+            return all(seen.get(name) == text for name, text in expected.items())
+
+        wait_for(what, reads, 15, alive=self.process, tell=lambda: f"read {seen}")
+        return seen
+
+    def lock(self):
+        """Clears the converter, then locks it: 80000000 hexadecimal is 2^31, one past the
+        largest value."""
+        self.clear()
+        self.keys.type("80000000")
+        self.wait_until("the converter to lock", status=OVERFLOW)
+
+    def clear(self):
+        self.keys.key("Escape")
+        self.wait_until("Escape to clear the converter", status="",
+                        **{name: "0" for name in FIELDS})
+
+    def close(self, results, desktop):
+        """Closes Zelk's window through the desktop, as a user does: Zelk must end with status
+        0. Ended by its id if it does not."""
+        self.session.close_window(self.windows()[0])
+        try:
+            wait_for("Zelk to end", lambda: self.process.poll() is not None, 10)
+        except TimedOut:
+            pass
+        status = self.process.poll()
+        results.check(desktop, "closing the window from the desktop ends Zelk", status == 0,
+                      f"status {status}")
+        self.session.forget(self.process)
+
+
+class Desktop:
+    """A desktop of the stage: how its session starts, what Zelk should find there, and how to
+    go to scale 2. A newer release of a desktop is a subclass that changes what differs."""
+
+    name = "desktop"
+    session_class = None
+    platform = "wayland"
+    # Rows of the table: (label, extra environment, platform Qt should take)
+    variants = None
+
+    def __init__(self, args, root):
+        self.args = args
+        self.root = root
+        self.bell = sound.theme_sound("bell")
+        self.sessions = []
+
+    def variants_(self):
+        return self.variants or [(self.name, {}, self.platform)]
+
+    def session(self, scale=1):
+        return self.session_class(os.path.join(self.root, f"{self.name}-{scale}"), sound=True,
+                                  accessibility=True)
+
+    def open_session(self, stack, scale=1):
+        """A session of the desktop, ended with the stack, its logs kept first."""
+        session = self.session(scale)
+        self.sessions.append(session)
+        # Installed before the desktop starts, as on a user's machine.
+        session.install_desktop_entry(self.args.desktop_entry, self.args.zelk)
+        session.recordings = os.path.join(self.args.out, "recordings")
+        stack.enter_context(session)
+        stack.callback(session.keep_logs, os.path.join(self.args.out, "logs",
+                                                       os.path.basename(session.root)))
+        return session
+
+    def run(self, results):
+        with contextlib.ExitStack() as stack:
+            stack.callback(lambda: results.retries.extend(
+                f"{s.name}: {retry}" for s in self.sessions for retry in s.retries))
+            session = self.open_session(stack)
+            shots = {label: self.check_zelk(results, session, label, env, platform)
+                     for label, env, platform in self.variants_()}
+            if self.prefer_dark(session):
+                for label, env, _ in self.variants_():
+                    self.note_dark_style(results, session, label, env)
+            session = self.to_scale_2(session, stack)
+            for label, env, _ in self.variants_():
+                zelk = Zelk(session, self.args.zelk, label + "-scale2", **env)
+                session.activate(zelk.window)
+                check_scale_2(results, label, shots[label],
+                              self.shot(session, zelk, label + "-scale2"))
+                zelk.close(results, label)
+
+    def prefer_dark(self, session):
+        """Asks for the desktop's dark style, where it has one; says whether it has."""
+        return False
+
+    def note_dark_style(self, results, session, label, env):
+        """Whether Zelk, started after the user chose the dark style, follows it: the window's
+        background, read from a screenshot. Noted in the table; which desktops Zelk follows
+        there is Qt's choice, not a check of Zelk's."""
+        zelk = Zelk(session, self.args.zelk, label + "-dark", **env)
+        session.activate(zelk.window)
+        shot = picture.Picture(self.shot(session, zelk, label + "-dark"))
+        colour = shot.commonest((0, 0, shot.width, shot.height))
+        dark = sum(colour) / 3 < 100
+        results.note(label, "dark", ("followed" if dark else "not followed")
+                     + " (window %d,%d,%d)" % colour)
+        zelk.close(results, label)
+
+    def to_scale_2(self, session, stack):
+        """The session at scale 2: this one, or a new one on the stack."""
+        session.set_scale(2)
+        return session
+
+    def check_zelk(self, results, session, label, env, expected):
+        zelk = Zelk(session, self.args.zelk, label, **env)
+        platform = qt_platform(zelk.pid)
+        results.check(label, f"Qt took the {expected} platform", platform == expected,
+                      f"took {platform}", "platform", platform)
+        session.activate(zelk.window)
+        window = zelk.windows()[0]
+        self.check_entry(results, label, window)
+        self.check_frame(results, label, session, zelk, window)
+        shot = self.shot(session, zelk, label + "-scale1")
+        check_bells(results, label, session, zelk, self.bell)
+        tree = session.accessible(zelk.pid)
+        texts = [node.name for node in tree if node.role == "text"]
+        results.check(label, "the accessibility tree has the four fields", texts == FIELDS,
+                      f"text fields {texts}")
+        self.check_about(results, label, session, zelk)
+        zelk.close(results, label)
+        return shot
+
+    def check_entry(self, results, label, window):
+        results.check(label, "the desktop matches the window to Zelk's entry",
+                      window["app"] in (self.args.app_id, self.args.app_id + ".desktop"),
+                      f"app {window['app']}")
+
+    def check_frame(self, results, label, session, zelk, window):
+        buttons = ", ".join(name for name, key in (("minimise", "canMinimize"),
+                                                   ("maximise", "canMaximize"),
+                                                   ("close", "closeable")) if window.get(key, True))
+        results.check(label, "the desktop's frame offers no maximise, nor resizing",
+                      window["decorated"] and not window["canMaximize"]
+                      and not window["resizeable"],
+                      f"decorated {window['decorated']}, buttons: {buttons}, resizeable "
+                      f"{window['resizeable']}", "frame", buttons)
+
+    def open_about(self, session, zelk):
+        """Opens the About window from the menu, as a user does; returns it."""
+        zelk.keys.chord("alt", TR.access_key("&Menu"), TR.access_key("&About Zelk"))
+        title = TR("About Zelk", "zelk::Form2")
+        return wait_for("the About window", lambda: [
+            w for w in zelk.windows() if w["title"] == title], 10)[0]
+
+    def check_about(self, results, label, session, zelk):
+        about = self.open_about(session, zelk)
+        owner = next(w for w in zelk.windows() if w["title"] == "Zelk")
+        ok, detail = self.about_above(about, owner)
+        results.check(label, "the About window stays above the converter, its owner", ok,
+                      detail, "about", "yes" if ok else detail)
+        zelk.keys.key("Escape")
+        wait_for("Escape to close the About window",
+                 lambda: len(zelk.windows()) == 1, 10)
+
+    def about_above(self, about, owner):
+        ok = about["transientFor"] == owner["title"] and about["stack"] > owner["stack"]
+        return ok, (f"owner {about['transientFor']}, stacked {about['stack']} over "
+                    f"{owner['stack']}")
+
+    def shot(self, session, zelk, name):
+        """A screenshot of Zelk's window and a margin around it, once it is drawn: the client
+        area is found and stays the same in two screenshots in a row."""
+        path = os.path.join(self.args.out, name + ".png")
+        found = []
+
+        def drawn():
+            window = zelk.windows()[0]
+            session.screenshot(path, session.device_area(window["frame"]))
+            found.append(client_area(picture.Picture(path)))
+            return found[-1] and len(found) > 1 and found[-1] == found[-2]
+
+        wait_for(f"Zelk's window drawn ({name})", drawn, 20, alive=zelk.process,
+                 tell=lambda: f"client areas {found[-3:]}")
+        print(f"  screenshot {path}", flush=True)
+        return path
+
+
+def client_area(shot):
+    """The client area of the window in a screenshot: the box of its background colour, the
+    colour of most of the picture."""
+    colour = shot.commonest((0, 0, shot.width, shot.height))
+    return shot.box_of(colour)
+
+
+def check_scale_2(results, label, path1, path2):
+    """At scale 2 the client area is twice its scale-1 size in device pixels and what it draws
+    is as sharp: a buffer drawn at scale 1 and enlarged fails one or the other."""
+    shot1, shot2 = picture.Picture(path1), picture.Picture(path2)
+    box1, box2 = client_area(shot1), client_area(shot2)
+    (_, _, w1, h1), (_, _, w2, h2) = box1, box2
+    results.check(label, "at scale 2 the client area is twice as large",
+                  abs(w2 - 2 * w1) <= SIZE_TOLERANCE and abs(h2 - 2 * h1) <= SIZE_TOLERANCE,
+                  f"{w1}x{h1} -> {w2}x{h2} device pixels", "size2", f"{w2}x{h2} of {w1}x{h1}")
+    sharp1, sharp2 = shot1.edge_sharpness(box1), shot2.edge_sharpness(box2)
+    results.check(label, "at scale 2 it is as sharp", sharp2 >= SHARPNESS_SHARE * sharp1,
+                  f"edge sharpness {sharp1:.2f} -> {sharp2:.2f}", "sharp2",
+                  f"{sharp2:.2f} of {sharp1:.2f}")
+
+
+def check_bells(results, label, session, zelk, bell):
+    """A key refused while locked rings the theme's bell; an accepted key is silent; with event
+    sounds off, a refused key is silent, and the status line shows it was refused."""
+    zelk.lock()
+    heard = session.record(label + "-refused", lambda: zelk.keys.type("1"), expect_sound=True)
+    ok, detail = bell_heard(heard, bell)
+    results.check(label, "a key refused while locked rings the bell", ok, detail, "refused",
+                  f"peak {heard.peak}, like {heard.likeness(bell):.2f}")
+    zelk.clear()
+
+    def accept():
+        zelk.keys.type("5")
+        zelk.wait_until("the key 5 to land and convert", status="", **{FIELDS[1]: "5"})
+
+    heard = session.record(label + "-accepted", accept, expect_sound=False)
+    results.check(label, "an accepted key is silent", heard.peak == 0, f"peak {heard.peak}",
+                  "accepted", f"peak {heard.peak}")
     session.gsettings("set", "org.gnome.desktop.sound", "event-sounds", "false")
     try:
-        typer.lock()
-        peak = session.record("bells-off", typer.refused)
-        results.check(desktop, "with event sounds off, a refused key is silent", peak == 0,
-                      f"peak {peak}")
+        zelk.lock()
+        seen = {}
+
+        def refuse():
+            zelk.keys.type("1")
+            # A refused key resets the locked converter to zeros, and the lock stays; a key that
+            # landed would have made it 800000001 or the like.
+            try:
+                zelk.wait_until("the key 1 to be refused", status=OVERFLOW,
+                                **{name: "0" for name in FIELDS})
+                seen["refused"] = True
+            except TimedOut:
+                pass
+            seen.update(zelk.reads())
+
+        heard = session.record(label + "-sounds-off", refuse, expect_sound=False)
+        refused = seen.get("refused", False)
+        results.check(label, "with event sounds off, a refused key is silent and refused",
+                      heard.peak == 0 and refused,
+                      f"peak {heard.peak}; {FIELDS[0]} {seen.get(FIELDS[0])!r}, status line "
+                      f"{seen.get('status')!r}", "sounds-off",
+                      f"peak {heard.peak}, " + ("refused" if refused else "NOT refused"))
     finally:
         session.gsettings("set", "org.gnome.desktop.sound", "event-sounds", "true")
-        typer.clear()
+    zelk.clear()
 
 
-def check_accessibility(results, desktop, session, pid):
-    tree = session.accessible_tree(pid)
-    texts = [name for role, name in tree if role == "text"]
-    results.check(desktop, "the accessibility tree has the four fields", texts == FIELDS,
-                  f"text fields {texts}")
+class Gnome(Desktop):
+    """GNOME Shell 43: Zelk takes Xwayland, where GNOME draws its frame and rings its bell; a
+    user's QT_QPA_PLATFORM=wayland still chooses Wayland, where Qt draws the frame."""
 
+    name = "gnome"
+    session_class = GnomeSession
+    variants = [("gnome", {}, "xcb"),
+                ("gnome-wayland", {"QT_QPA_PLATFORM": "wayland"}, "wayland")]
 
-class GnomeKeys:
-    def __init__(self, session):
-        self.s = session
+    def check_frame(self, results, label, session, zelk, window):
+        if not window["x11"]:
+            # Qt 6.4 draws its own frame on GNOME's Wayland, with every button.
+            results.note(label, "frame", "Qt's own (minimise, maximise, close)")
+            return
+        super().check_frame(results, label, session, zelk, window)
+        x, y, w, h = window["frame"]
+        session.double_click(x + w // 3, y + 12)
+        after = zelk.windows()[0]
+        results.check(label, "a double-click on the title bar changes no size",
+                      after["frame"][2:] == window["frame"][2:] and not after["maximized"],
+                      f"frame {window['frame']} -> {after['frame']}, maximized "
+                      f"{after['maximized']}")
+        session.activate(after)
 
-    def lock(self):
-        # 80000000 hexadecimal is 2^31, one past the largest value: the converter locks.
-        self.s.press(KEY_8, *[KEY_0] * 7)
-        time.sleep(0.3)
+    def check_about(self, results, label, session, zelk):
+        if zelk.windows()[0]["x11"]:
+            super().check_about(results, label, session, zelk)
 
-    def refused(self):
-        self.s.press(KEY_1)
+    def prefer_dark(self, session):
+        session.gsettings("set", "org.gnome.desktop.interface", "color-scheme", "prefer-dark")
+        return True
 
-    def accepted(self):
-        self.s.press(KEY_5)
-
-    def clear(self):
-        self.s.press(KEY_ESC)
-        time.sleep(0.3)
-
-    def about(self):
-        self.s.key(KEY_LEFTALT, True)
-        time.sleep(0.15)
-        self.s.press(KEY_M)
-        self.s.key(KEY_LEFTALT, False)
-        time.sleep(0.3)
-        self.s.press(KEY_A)
-
-
-class SwayKeys:
-    def __init__(self, session):
-        self.s = session
-
-    def lock(self):
-        self.s.type("80000000")
-        time.sleep(0.3)
-
-    def refused(self):
-        self.s.type("1")
-
-    def accepted(self):
-        self.s.type("5")
-
-    def clear(self):
-        self.s.type("-k", "Escape")
-        time.sleep(0.3)
-
-
-def shot(session, out, name, area, scale=1):
-    """The window and a margin around it, so that nothing it draws at its edges is cut off."""
-    path = os.path.join(out, name + ".png")
-    x, y, w, h = area
-    margin = 12 * scale
-    session.screenshot(path, (max(0, x - margin), max(0, y - margin), w + 2 * margin,
-                              h + 2 * margin), scale)
-    print(f"  screenshot {path}", flush=True)
-    return path
-
-
-def gnome(results, zelk, entry, out, root):
-    session = GnomeSession(os.path.join(root, "gnome"), print)
-    try:
-        session.install_desktop_entry(entry, zelk)
-        session.start(2048, 1536)  # at scale 2 as well, 1024 x 768 logical
-        session.check_recording()
-        for label, env, expected in (("gnome", {}, "xcb"),
-                                     ("gnome-wayland", {"QT_QPA_PLATFORM": "wayland"}, "wayland")):
-            zelk_process = start_zelk(session, zelk, label, **env)
-            pid = zelk_process.pid
-            platform = qt_platform(pid)
-            results.check(label, f"Qt took the {expected} platform", platform == expected,
-                          f"took {platform}")
-            session.activate(pid)
-            time.sleep(0.5)
-            window = session.windows(pid)[0]
-            results.check(label, "the desktop matches the window to Zelk's entry",
-                          window["app"] == APP_ID + ".desktop", f"app {window['app']}")
-            if expected == "xcb":
-                results.check(label, "GNOME draws the frame", window["decorated"]
-                              and window["x11"], f"decorated {window['decorated']}")
-                results.check(label, "the window offers no maximise, nor resizing",
-                              not window["canMaximize"] and not window["resizeable"],
-                              f"can maximise {window['canMaximize']}, "
-                              f"resizeable {window['resizeable']}")
-                x, y, w, h = window["frame"]
-                session.double_click(x + w // 3, y + 12)
-                time.sleep(0.8)
-                after = session.windows(pid)[0]
-                results.check(label, "a double-click on the title bar changes no size",
-                              after["frame"][2:] == window["frame"][2:] and not after["maximized"],
-                              f"frame {window['frame']} -> {after['frame']}, "
-                              f"maximized {after['maximized']}")
-                session.activate(pid)
-                time.sleep(0.3)
-            shot(session, out, label + "-scale1", window["frame"])
-            check_bells(results, label, session, GnomeKeys(session))
-            check_accessibility(results, label, session, pid)
-            if expected == "xcb":
-                GnomeKeys(session).about()
-                about = wait_for("the About window",
-                                 lambda: [w for w in session.windows(pid) if w["title"] != "Zelk"],
-                                 timeout=10)[0]
-                owner = [w for w in session.windows(pid) if w["title"] == "Zelk"][0]
-                results.check(label, "the About window stays above the converter, its owner",
-                              about["transientFor"] == "Zelk" and about["stack"] > owner["stack"],
-                              f"owner {about['transientFor']}, type {about['type']}")
-                session.press(KEY_ESC)
-            close_zelk(results, label, session, zelk_process, label)
-
-        # Scale 2, with the X resources GNOME's settings daemon sets for Xwayland programs.
+    def to_scale_2(self, session, stack):
+        # With the X resources GNOME's settings daemon sets for Xwayland programs.
         session.set_scale(2)
-        time.sleep(1)
         session.start_xsettings()
-        for label, env in (("gnome", {}), ("gnome-wayland", {"QT_QPA_PLATFORM": "wayland"})):
-            zelk_process = start_zelk(session, zelk, label + "-scale2", **env)
-            session.activate(zelk_process.pid)
-            time.sleep(1)
-            window = session.windows(zelk_process.pid)[0]
-            shot(session, out, label + "-scale2", window["frame"], 2)
-            close_zelk(results, label, session, zelk_process, label + "-scale2")
-    finally:
-        died = session.died()
-        session.close()
-    if died:
-        raise SetupError(f"GNOME session processes ended by themselves: {died}")
+        return session
 
 
-def sway(results, zelk, entry, out, root):
-    session = SwaySession(os.path.join(root, "sway"), print)
-    try:
-        session.start(1280, 800)
-        session.check_recording()
-        zelk_process = start_zelk(session, zelk, "sway")
-        pid = zelk_process.pid
-        platform = qt_platform(pid)
-        results.check("sway", "Qt took the wayland platform", platform == "wayland",
-                      f"took {platform}")
-        node = session.windows(pid)[0]
-        results.check("sway", "the window's app id is Zelk's entry", node.get("app_id") == APP_ID,
-                      f"app id {node.get('app_id')}")
-        results.check("sway", "the fixed window floats", node.get("type") == "floating_con",
-                      f"type {node.get('type')}")
-        r = node["rect"]
-        deco = node.get("deco_rect", {}).get("height", 0)
-        area = (r["x"], r["y"] - deco, r["width"], r["height"] + deco)
-        shot(session, out, "sway-scale1", area)
-        check_bells(results, "sway", session, SwayKeys(session))
-        check_accessibility(results, "sway", session, pid)
-        session.set_scale(2)
-        time.sleep(1)
-        session.centre(pid)  # the output is half as large now
-        time.sleep(0.5)
-        node = session.windows(pid)[0]
-        r = node["rect"]
-        deco = node.get("deco_rect", {}).get("height", 0)
-        shot(session, out, "sway-scale2", (r["x"], r["y"] - deco, r["width"], r["height"] + deco),
-             2)
-        close_zelk(results, "sway", session, zelk_process, "sway")
-    finally:
-        died = session.died()
-        session.close()
-    if died:
-        raise SetupError(f"sway session processes ended by themselves: {died}")
+class Sway(Desktop):
+    """sway 1.7: Zelk takes Wayland; sway draws a title bar with no buttons."""
+
+    name = "sway"
+    session_class = SwaySession
+
+    def check_entry(self, results, label, window):
+        super().check_entry(results, label, window)
+        results.check(label, "the fixed window floats", window.get("type") == "floating_con",
+                      f"type {window.get('type')}")
+
+    def check_frame(self, results, label, session, zelk, window):
+        results.note(label, "frame", "title bar, no buttons")
+
+    def about_above(self, about, owner):
+        # sway 1.7 does not tell a window's owner: the About window floats above the converter
+        # and has the focus (a window without an owner passes too).
+        ok = about["type"] == "floating_con" and about["stack"] > owner["stack"] \
+            and about["focused"]
+        return ok, f"stacked {about['stack']} over {owner['stack']}, focused {about['focused']}"
 
 
-DESKTOPS = [("GNOME", gnome), ("sway", sway)]
+class KWin(Desktop):
+    """KWin 5.27 (Plasma 5): Zelk takes Wayland; KWin draws the frame (Breeze) and has no bell,
+    so Zelk rings the sound theme's. Scale 2 is a session started at that scale, as a login
+    is: Xwayland programs are enlarged only there."""
+
+    name = "kwin"
+    session_class = KWinSession
+
+    def session(self, scale=1):
+        return KWinSession(os.path.join(self.root, f"kwin-{scale}"), sound=True,
+                           accessibility=True, fake_input=self.args.fake_input, scale=scale)
+
+    def to_scale_2(self, session, stack):
+        return self.open_session(stack, 2)
+
+    def prefer_dark(self, session):
+        # What choosing Breeze Dark in System Settings writes, as far as Qt's KDE theme reads
+        # it: the colour scheme's palette.
+        with open(os.path.join(session.env["XDG_CONFIG_HOME"], "kdeglobals"), "w") as f:
+            f.write("[General]\nColorScheme=BreezeDark\n\n"
+                    "[Colors:Window]\nBackgroundNormal=32,35,38\nForegroundNormal=252,252,252\n\n"
+                    "[Colors:View]\nBackgroundNormal=20,22,24\nForegroundNormal=252,252,252\n\n"
+                    "[Colors:Button]\nBackgroundNormal=41,44,48\nForegroundNormal=252,252,252\n\n"
+                    "[Colors:Selection]\nBackgroundNormal=61,174,233\n"
+                    "ForegroundNormal=252,252,252\n")
+        return True
+
+
+DESKTOPS = [Gnome, Sway, KWin]
 
 
 def main():
-    only = os.environ.get("ZELK_DESKTOPS")  # e.g. "sway", to run one desktop while working on it
-    if only:
-        DESKTOPS[:] = [d for d in DESKTOPS if d[0].lower() in only.lower().split(",")]
-    # Stopped from outside, the stage still ends its sessions (the finally clauses).
+    parser = argparse.ArgumentParser()
+    for option in ("zelk", "app-id", "desktop-entry", "fake-input", "out"):
+        parser.add_argument("--" + option, required=True)
+    args = parser.parse_args()
+    for option in ("zelk", "desktop_entry", "out"):
+        setattr(args, option, os.path.abspath(getattr(args, option)))
+    if args.fake_input:
+        args.fake_input = os.path.abspath(args.fake_input)
+    only = os.environ.get("ZELK_DESKTOPS")
+    desktops = [d for d in DESKTOPS if not only or d.name in only.lower().split(",")]
+    if not desktops:
+        print(f"desktops: ZELK_DESKTOPS={only} names none of {[d.name for d in DESKTOPS]}")
+        return 1
+    # Stopped from outside, the stage still ends its sessions (the with and finally clauses).
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    zelk, entry, out = (os.path.abspath(a) for a in sys.argv[1:4])
-    os.makedirs(out, exist_ok=True)
+    os.makedirs(args.out, exist_ok=True)
     results = Results()
     setup_failures = []
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="zelk-desktops.") as root:
-        for name, desktop in DESKTOPS:
-            print(f"== {name}", flush=True)
+        os.chmod(root, 0o711)
+        for desktop in desktops:
+            print(f"== {desktop.name}", flush=True)
             try:
-                desktop(results, zelk, entry, out, root)
+                desktop(args, root).run(results)
             except Exception as error:  # a setup that failed fails the stage
                 traceback.print_exc()
-                setup_failures.append(f"{name}: {error}")
-                for log in sorted(os.listdir(os.path.join(root, name.lower(), "logs"))):
-                    print(f"  log kept: {log}")
-                os.system(f"cp -r {os.path.join(root, name.lower(), 'logs')} "
-                          f"{os.path.join(out, name.lower() + '-logs')}")
+                setup_failures.append(f"{desktop.name}: {error}")
+                cells = results.table.setdefault(desktop.name, {})
+                cells["platform"] = cells.get("platform", "") + " SETUP FAILED"
     failed = results.failed()
     passed = len(results.rows) - len(failed)
-    print(f"desktops: {passed} passed, {len(failed) + len(setup_failures)} failed "
-          f"in {time.monotonic() - started:.0f} s")
+    print()
+    results.print_table(args.out)
+    print(f"\ndesktops: {passed} passed, {len(failed) + len(setup_failures)} failed "
+          f"in {time.monotonic() - started:.0f} s; screenshots, recordings and logs in "
+          f"{args.out}")
     for desktop, what, _, detail in failed:
         print(f"  FAILED {desktop}: {what} ({detail})")
     for failure in setup_failures:
         print(f"  SETUP FAILED {failure}")
+    if results.retries:
+        print(f"Tried again ({len(results.retries)}):")
+        for retry in results.retries:
+            print(f"  RETRY {retry}")
     return 1 if failed or setup_failures else 0
 
 

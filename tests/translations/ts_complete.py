@@ -15,27 +15,25 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir,
+                                os.pardir, "translations"))
+from ts_file import messages  # noqa: E402
 
 
 def problems_in(ts_file):
     found = []
-    for context in ElementTree.parse(ts_file).getroot().iter("context"):
-        for message in context.iter("message"):
-            source = message.findtext("source") or ""
-            translation = message.find("translation")
-            text = translation.text or "" if translation is not None else ""
-            where = f"{context.findtext('name')} \"{source[:60]}\""
-            kind = translation.get("type") if translation is not None else "missing"
-            if kind:
-                found.append(f"{where}: {kind}")
-            elif not text.strip():
-                found.append(f"{where}: the translation is empty")
-            elif text == source and not (message.findtext("translatorcomment") or "").startswith(
-                    "Same as English"):
-                found.append(f"{where}: the same as the English, with no comment saying so")
-            for placeholder in set(re.findall(r"%\d", source)) - set(re.findall(r"%\d", text)):
-                found.append(f"{where}: {placeholder} is missing")
+    for message in messages(ts_file):
+        source, text = message.source, message.translation
+        where = f"{message.context} \"{source[:60]}\""
+        if message.kind:
+            found.append(f"{where}: {message.kind}")
+        elif not text.strip():
+            found.append(f"{where}: the translation is empty")
+        elif text == source and not message.comment.startswith("Same as English"):
+            found.append(f"{where}: the same as the English, with no comment saying so")
+        for placeholder in set(re.findall(r"%\d", source)) - set(re.findall(r"%\d", text)):
+            found.append(f"{where}: {placeholder} is missing")
     return found
 
 

@@ -17,9 +17,12 @@ import subprocess
 import sys
 import tempfile
 import time
-import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, os.pardir, os.pardir, "translations"))
+sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
+from ts_file import Translation  # noqa: E402
+from waiting import TimedOut, wait_for  # noqa: E402
 FIELD_KEYS = {"hexadecimal": "h", "decimal": "d", "octal": "o", "binary": "b"}
 
 
@@ -51,29 +54,12 @@ def ensure_locale(name):
         raise Failure(f"could not make the locale {name}: {done.stderr.strip()}")
 
 
-def translations(language):
-    """The program's texts in the language, by their English, as its translation file has them."""
-    path = os.path.join(HERE, "..", "..", "translations", f"zelk_{language}.ts")
-    return {message.findtext("source"): message.findtext("translation")
-            for message in ElementTree.parse(path).getroot().iter("message")}
-
-
 class Failure(Exception):
     pass
 
 
 def run(*command, **options):
     return subprocess.run(command, check=True, capture_output=True, text=True, **options).stdout
-
-
-def wait_for(condition, what, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise Failure(f"gave up after {seconds} s waiting for {what}")
 
 
 class Zelk:
@@ -100,7 +86,7 @@ class Zelk:
         self.process = subprocess.Popen(["bash", wine_run, exe], env=env,
                                         stdout=subprocess.DEVNULL,
                                         stderr=open(self.trace, "w"))
-        self.window = wait_for(lambda: self.find_window("^Zelk$"), "the Zelk window", 60)
+        self.window = wait_for("the Zelk window", lambda: self.find_window("^Zelk$"), 60)
         run("xdotool", "windowactivate", "--sync", self.window)
         time.sleep(0.5)
 
@@ -137,8 +123,8 @@ class Zelk:
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="<nothing>", text=True,
                        check=True)
         self.keys(f"alt+{FIELD_KEYS[field]}", "ctrl+a", "ctrl+c")
-        return wait_for(lambda: (text := self.clipboard()) != "<nothing>" and text,
-                        f"the {field} field's text on the clipboard", 10)
+        return wait_for(f"the {field} field's text on the clipboard",
+                        lambda: (text := self.clipboard()) != "<nothing>" and text, 10)
 
     def fields(self):
         return {field: self.read(field) for field in FIELD_KEYS}
@@ -198,10 +184,7 @@ def main():
 
     def wait_until(what, condition, reading, seconds=10):
         """Waits for the condition; on failure says what was read last."""
-        try:
-            wait_for(condition, what, seconds)
-        except Failure as failure:
-            raise Failure(f"{failure}; read: {reading()!r}")
+        wait_for(what, condition, seconds, tell=lambda: f"read: {reading()!r}")
 
     openbox = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
@@ -230,7 +213,8 @@ def main():
         check("the overflow line after 3000000000", zelk.strip_text(), OVERFLOW)
         beeps = zelk.beeps()
         zelk.type("5")
-        wait_for(lambda: zelk.beeps() > beeps, "the system beep for a key typed while locked", 10)
+        wait_for("the system beep for a key typed while locked",
+                 lambda: zelk.beeps() > beeps, 10)
         check("the fields after a key typed while locked", zelk.fields(),
               {"hexadecimal": "0", "decimal": "0", "octal": "0", "binary": "0"})
         check("the overflow line after the reset", zelk.strip_text(), OVERFLOW)
@@ -244,7 +228,7 @@ def main():
         check("typing after Escape", zelk.read("hexadecimal"), "2A")
 
         zelk.keys("alt+m", "a")
-        about = wait_for(lambda: zelk.find_window("^About Zelk$"), "the About window", 20)
+        about = wait_for("the About window", lambda: zelk.find_window("^About Zelk$"), 20)
         # The version's line, right of the notice, a little above the link's: its caption and
         # the version beside it (OCR may take a stroke of the V for a stray character).
         version = re.compile(r"Current\W+\S{0,2}ersion\W+" + re.escape(version_text) + r"$")
@@ -257,41 +241,41 @@ def main():
         wait_until("the About window's version line", lambda: version.search(version_line()),
                    version_line)
         zelk.keys("Tab", "Tab", "Return")  # banner, notice, the link
-        wait_for(lambda: os.path.exists(zelk.opened), "the link to ask for the maker's site", 20)
+        wait_for("the link to ask for the maker's site", lambda: os.path.exists(zelk.opened), 20)
         with open(zelk.opened) as asked:
             check("what the link asks to open", asked.read().split(), ["https://calvenor.example/"])
         # Wine's hand-over to the desktop may take the focus; a user clicks back into About.
         run("xdotool", "windowactivate", "--sync", about)
         zelk.keys("Tab", "Return")  # from the link to OK
-        wait_for(lambda: not zelk.find_window("^About Zelk$"), "OK to close the About window", 20)
+        wait_for("OK to close the About window", lambda: not zelk.find_window("^About Zelk$"), 20)
 
         zelk.keys("alt+m", "x")
-        wait_for(lambda: zelk.process.poll() is not None, "Exit to end the program", 20)
+        wait_for("Exit to end the program", lambda: zelk.process.poll() is not None, 20)
         check("zelk.exe's exit status after Exit", zelk.process.returncode, 0)
         check("windows left after Exit", zelk.find_window("Zelk"), None)
 
         # In German: the captions and the overflow line, line by line as the translation has
         # them.
-        german = translations("de")
+        german = Translation("de").by_source
         ensure_locale("de_DE.UTF-8")
         zelk = Zelk(exe, folder, "de_DE.UTF-8")
         if shots:
             run("import", "-window", zelk.window, os.path.join(shots, "zelk-de.png"))
         captions = zelk.ocr_lines(zelk.window, "80x100+0+20", language="deu")
-        expected = [german[english].replace("&", "") for english in
+        expected = [german(english).replace("&", "") for english in
                     ("&Hexadecimal:", "&Decimal:", "&Octadecimal:", "&Binary:")]
         print(f"German captions read: {captions!r}, expected {expected!r}")
         check("German captions", reads_as(captions, expected, 0.8), True)
         check("CE on the right in German", zelk.reads_ce_at_left(), False)
         zelk.enter("decimal", "3000000000")
-        overflow = german["OVERFLOW - Press CE to continue"]
+        overflow = german("OVERFLOW - Press CE to continue")
         wait_until("the German overflow line",
                    lambda: reads_as([zelk.strip_text("deu")], [overflow]),
                    lambda: zelk.strip_text("deu"))
         if shots:
             run("import", "-window", zelk.window, os.path.join(shots, "zelk-de-overflow.png"))
         zelk.keys("alt+F4")
-        wait_for(lambda: zelk.process.poll() is not None, "the German window to close", 20)
+        wait_for("the German window to close", lambda: zelk.process.poll() is not None, 20)
         check("zelk.exe's exit status after closing", zelk.process.returncode, 0)
 
         # In Hebrew the window is mirrored, CE on the left, and the numbers are as ever.
@@ -303,13 +287,13 @@ def main():
         if shots:
             run("import", "-window", zelk.window, os.path.join(shots, "zelk-he.png"))
             zelk.keys("alt+m", "a")
-            wait_for(lambda: zelk.find_window("Zelk.+|.+Zelk"), "the About window", 20)
+            wait_for("the About window", lambda: zelk.find_window("Zelk.+|.+Zelk"), 20)
             time.sleep(1)
             run("import", "-window", "root", os.path.join(shots, "zelk-he-about.png"))
             zelk.keys("Return")
         zelk.keys("alt+F4")
-        wait_for(lambda: zelk.process.poll() is not None, "the Hebrew window to close", 20)
-    except Failure as failure:
+        wait_for("the Hebrew window to close", lambda: zelk.process.poll() is not None, 20)
+    except (Failure, TimedOut) as failure:
         failures.append(str(failure))
         print(f"FAILED: {failure}")
     finally:

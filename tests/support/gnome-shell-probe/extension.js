@@ -1,5 +1,6 @@
-// Loaded only into the desktops stage's own headless GNOME Shell: answers on the session bus
-// what the shell knows of its windows and its environment, and puts the pointer where the stage asks.
+// Loaded only into the tests' own headless GNOME Shell (tests/support/desktop_session.py):
+// answers on the session bus what the shell knows of its windows and its environment, and puts
+// the pointer where the test asks.
 const { Clutter, Gio, GLib, Shell } = imports.gi;
 const Main = imports.ui.main;
 
@@ -18,16 +19,58 @@ const PROBE_XML = `<node>
     <method name="WarpPointer">
       <arg type="i" direction="in"/><arg type="i" direction="in"/>
     </method>
+    <method name="PointerEvents">
+      <arg type="s" direction="out"/>
+    </method>
+    <method name="ActorAt">
+      <arg type="i" direction="in"/><arg type="i" direction="in"/><arg type="s" direction="out"/>
+    </method>
+    <method name="Pointer">
+      <arg type="i" direction="out"/><arg type="i" direction="out"/>
+    </method>
   </interface>
 </node>`;
 
 class Probe {
+    constructor() {
+        // What the shell has done with the pointer's buttons on a frame: the window moves
+        // (grabs) a press on a title bar began and its release ended.
+        this._events = {grabsBegun: 0, grabsEnded: 0};
+        this._signals = [
+            [global.display, global.display.connect('grab-op-begin', () => this._events.grabsBegun++)],
+            [global.display, global.display.connect('grab-op-end', () => this._events.grabsEnded++)],
+        ];
+    }
+
+    destroy() {
+        this._signals.forEach(([object, id]) => object.disconnect(id));
+    }
+
+    // What takes a click at a place of the screen: the actor there and its parents.
+    ActorAt(x, y) {
+        const names = [];
+        const at = global.stage.get_actor_at_pos(Clutter.PickMode.REACTIVE, x, y);
+        for (let actor = at; actor; actor = actor.get_parent())
+            names.push(`${actor.constructor.name}${actor.name ? ` ${actor.name}` : ''}`);
+        return names.join(' < ');
+    }
+
+    Pointer() {
+        const [x, y] = global.get_pointer();
+        return [x, y];
+    }
+
+    PointerEvents() {
+        return JSON.stringify(this._events);
+    }
+
     Windows() {
         const tracker = Shell.WindowTracker.get_default();
         return JSON.stringify(global.get_window_actors().map((actor, stack) => {
             const w = actor.meta_window;
             const frame = w.get_frame_rect();
             const buffer = w.get_buffer_rect();
+            const client = w.frame_rect_to_client_rect(frame);
             const app = tracker.get_window_app(w);
             return {
                 pid: w.get_pid(),
@@ -45,8 +88,11 @@ class Probe {
                 type: w.get_window_type(),
                 stack,
                 transientFor: w.get_transient_for() ? w.get_transient_for().get_title() : null,
+                // Shown in full: its map animation (growing, fading in) is over.
+                settled: actor.opacity === 255 && actor.scale_x === 1 && actor.scale_y === 1,
                 frame: [frame.x, frame.y, frame.width, frame.height],
                 buffer: [buffer.x, buffer.y, buffer.width, buffer.height],
+                client: [client.x, client.y, client.width, client.height],
             };
         }));
     }
@@ -96,6 +142,7 @@ class Extension {
             Main.layoutManager.disconnect(this._startup);
         Gio.bus_unown_name(this._name);
         this._object.unexport();
+        this._probe.destroy();
     }
 }
 
