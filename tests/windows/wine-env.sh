@@ -5,16 +5,18 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No prompts to install Wine's .NET or browser engine: Zelk needs neither.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
-# Makes a Wine prefix at $WINEPREFIX unless there is one made with the same fonts: Windows'
+# Makes a Wine prefix at $WINEPREFIX unless there is one made the same way: Windows 11, Windows'
 # dialog font Tahoma installed as Windows has it (Debian keeps Wine's copy outside the prefix,
 # where programs do not find it), a font for Chinese, Japanese and Korean, and one for Hebrew,
 # which Windows' Tahoma has and Wine's lacks. Wine has no Microsoft Sans Serif, so Zelk shows
 # Tahoma here.
 prepare_wine_prefix() {
-    local made_with="tahoma wqy-microhei dejavu-sans, registered after Wine took stock"
+    local made_with="windows 11; tahoma wqy-microhei dejavu-sans, registered after Wine took stock"
     [ "$(cat "$WINEPREFIX/.zelk-ready" 2>/dev/null)" = "$made_with" ] && return 0
     mkdir -p "$(dirname "$WINEPREFIX")"
     wineboot --init </dev/null >/dev/null 2>&1
+    # The Windows most have now, on which Qt 6.8 would choose its Windows 11 style.
+    wine winecfg /v win11 </dev/null >/dev/null 2>&1
     cp "/usr/share/wine/fonts/tahoma.ttf" "/usr/share/wine/fonts/tahomabd.ttf" \
         /usr/share/fonts/truetype/wqy/wqy-microhei.ttc \
         /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
