@@ -692,9 +692,41 @@ class GnomeSession(Session):
         self.size = size
         self._scale = 1
 
+    # The probe's imports and entry point, in the module system of the shell's release.
+    SCRIPT_IMPORTS = "const { Clutter, Gio, GLib, Shell } = imports.gi;\n" \
+        "const Main = imports.ui.main;\n"
+    SCRIPT_ENTRY = "function init() {\n    return new ProbeExtension();\n}\n"
+    MODULE_IMPORTS = "import Clutter from 'gi://Clutter';\nimport Gio from 'gi://Gio';\n" \
+        "import GLib from 'gi://GLib';\nimport Shell from 'gi://Shell';\n" \
+        "import * as Main from 'resource:///org/gnome/shell/ui/main.js';\n" \
+        "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';\n"
+    MODULE_ENTRY = "export default class extends Extension {\n" \
+        "    enable() {\n        this._probe = new ProbeExtension();\n" \
+        "        this._probe.enable();\n    }\n\n" \
+        "    disable() {\n        this._probe.disable();\n        this._probe = null;\n" \
+        "    }\n}\n"
+
+    @staticmethod
+    def release():
+        """GNOME Shell's major version."""
+        out = subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True,
+                             check=True).stdout
+        return int(out.split()[-1].split(".")[0])
+
+    def install_probe(self):
+        folder = os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell", "extensions", self.PROBE)
+        os.makedirs(folder, exist_ok=True)
+        source = os.path.join(HERE, "gnome-shell-probe")
+        shutil.copy(os.path.join(source, "metadata.json"), folder)
+        with open(os.path.join(source, "probe.js")) as f:
+            probe = f.read()
+        modules = self.release() >= 45
+        with open(os.path.join(folder, "extension.js"), "w") as f:
+            f.write((self.MODULE_IMPORTS if modules else self.SCRIPT_IMPORTS) + "\n" + probe
+                    + "\n" + (self.MODULE_ENTRY if modules else self.SCRIPT_ENTRY))
+
     def start_display(self):
-        probe = os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell", "extensions", self.PROBE)
-        shutil.copytree(os.path.join(HERE, "gnome-shell-probe"), probe, dirs_exist_ok=True)
+        self.install_probe()
         self.gsettings("set", "org.gnome.shell", "enabled-extensions", f"['{self.PROBE}']")
         self.gsettings("set", "org.gnome.shell", "disable-user-extensions", "false")
         self.env.update({"XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "GNOME"})

@@ -1,8 +1,8 @@
 // Loaded only into the tests' own headless GNOME Shell (tests/support/desktop_session.py):
 // answers on the session bus what the shell knows of its windows and its environment, and puts
-// the pointer where the test asks.
-const { Clutter, Gio, GLib, Shell } = imports.gi;
-const Main = imports.ui.main;
+// the pointer where the test asks. The session puts the imports of the shell's module system
+// before it and the extension's entry point after it (GNOME 43 and 44 load scripts, 45 and
+// later ES modules): the names it uses are Clutter, Gio, GLib, Shell and Main.
 
 const PROBE_XML = `<node>
   <interface name="example.calvenor.ZelkTest">
@@ -123,7 +123,7 @@ class Probe {
     }
 }
 
-class Extension {
+class ProbeExtension {
     enable() {
         // The shell starts in its overview; the stage wants the desktop, as after a first click.
         if (Main.layoutManager._startingUp)
@@ -144,8 +144,4 @@ class Extension {
         this._object.unexport();
         this._probe.destroy();
     }
-}
-
-function init() {
-    return new Extension();
 }
