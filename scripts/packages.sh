@@ -64,7 +64,8 @@ bookworm)
 *)
     NARROW_FONT=fonts-liberation-sans-narrow
     CLANG_VERSION=19
-    KDE_PACKAGES=(libkscreen-bin)
+    # Plasma 6's platform theme for Qt 6 programs, KWin among them (its colours, its dialogs).
+    KDE_PACKAGES=(libkscreen-bin plasma-integration)
     CLANG_FORMAT_PACKAGES=() # none: scripts/format.sh runs in a Debian 12 root
     ;;
 esac
@@ -95,10 +96,11 @@ PACKAGE_PACKAGES=(dpkg-dev lintian file diffoscope-minimal)
 FUZZ_PACKAGES=(cmake ninja-build clang "libclang-rt-$CLANG_VERSION-dev")
 # What running the program on real desktops, headless, adds: GNOME Shell, sway and KWin with
 # Xwayland, Qt's Wayland platform, a PipeWire sound server to record, the bell's sound, the
-# accessibility bus and its reader, keys and screenshots on sway and KWin.
+# accessibility bus and its reader, keys and screenshots on sway and KWin, and the settings portal
+# through which Qt 6.8 reads GNOME's button layout and colour scheme.
 DESKTOP_PACKAGES=(gnome-shell sway xwayland qt6-wayland dbus-daemon pipewire pipewire-bin pipewire-pulse wireplumber
                   libspa-0.2-modules pulseaudio-utils libcanberra0 libcanberra-pulse sound-theme-freedesktop
                   at-spi2-core python3-gi gir1.2-atspi-2.0 gir1.2-gdkpixbuf-2.0 libglib2.0-bin x11-utils
-                  libsndfile1 gnome-settings-daemon wtype grim
+                  libsndfile1 gnome-settings-daemon xdg-desktop-portal xdg-desktop-portal-gtk wtype grim
                   kwin-wayland kwin-style-breeze kde-spectacle wayland-utils plasma-wayland-protocols
                   libwayland-bin gcc libc6-dev "${KDE_PACKAGES[@]}")

@@ -28,6 +28,9 @@ const PROBE_XML = `<node>
     <method name="Pointer">
       <arg type="i" direction="out"/><arg type="i" direction="out"/>
     </method>
+    <method name="Launch">
+      <arg type="s" direction="in"/><arg type="b" direction="out"/>
+    </method>
   </interface>
 </node>`;
 
@@ -112,6 +115,15 @@ class Probe {
         if (actor)
             action(actor.meta_window);
         return actor !== undefined;
+    }
+
+    // Starts a program from its desktop entry, as a click in the app grid does: with the
+    // launch's activation token (startup notification) in its environment.
+    Launch(id) {
+        const app = Shell.AppSystem.get_default().lookup_app(id);
+        if (app)
+            app.open_new_window(-1);
+        return app !== null;
     }
 
     Getenv(name) {
