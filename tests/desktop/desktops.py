@@ -146,15 +146,22 @@ class Zelk:
     def close(self, results, desktop):
         """Closes Zelk's window through the desktop, as a user does: Zelk must end with status
         0. Ended by its id if it does not."""
-        self.session.close_window(self.windows()[0])
+        self.ends_by(results, desktop, "closing the window from the desktop ends Zelk",
+                     lambda: self.session.close_window(self.windows()[0]))
+        self.session.forget(self.process)
+
+    def ends_by(self, results, desktop, what, action):
+        """Does what should end Zelk and checks that it ended with status 0; says whether it
+        ended at all."""
+        action()
         try:
             wait_for("Zelk to end", lambda: self.process.poll() is not None, 10)
         except TimedOut:
             pass
         status = self.process.poll()
-        results.check(desktop, "closing the window from the desktop ends Zelk", status == 0,
-                      f"status {status}")
-        self.session.forget(self.process)
+        results.check(desktop, what, status == 0,
+                      "still running" if status is None else f"status {status}")
+        return status is not None
 
 
 class Desktop:
@@ -486,18 +493,11 @@ class Gnome(Desktop):
             return
         x, y, w, _ = window["frame"]
         right, down = self.CLOSE_BUTTON
-        session.click(x + w - right, y + down)
-        try:
-            wait_for("Zelk to end", lambda: zelk.process.poll() is not None, 10)
-        except TimedOut:
-            pass
-        status = zelk.process.poll()
-        results.check(label, "the close button of Qt's frame ends Zelk", status == 0,
-                      "still running" if status is None else f"status {status}")
-        if status is None:
-            zelk.close(results, label)
-        else:
+        if zelk.ends_by(results, label, "the close button of Qt's frame ends Zelk",
+                        lambda: session.click(x + w - right, y + down)):
             session.forget(zelk.process)
+        else:
+            zelk.close(results, label)
 
     @staticmethod
     def maximise_control(session):
