@@ -5,6 +5,7 @@
 #include "about/maker.h"
 #include "about/version.h"
 #include "ui/accessiblesubclass.h"
+#include "ui/onesize.h"
 #include "ui/programicon.h"
 #include "ui/readablecolour.h"
 #include "ui/twips.h"
@@ -250,6 +251,7 @@ void Form2::setLinkColour(const QColor &colour)
 void Form2::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
+    refuseMaximised(this, event);
     if (event->type() == QEvent::PaletteChange && lblWebsite)
         setLinkColour(linkColour_); // light or dark, the link stays readable
 }

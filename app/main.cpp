@@ -10,8 +10,9 @@ int main(int argc, char *argv[])
 {
     std::vector<char *> arguments(argv, argv + argc);
     char platformOption[] = "-platform";
-    QByteArray platforms = zelk::preferredPlatforms(QByteArrayList(argv, argv + argc),
-                                                    [](const char *name) { return qgetenv(name); });
+    QByteArray platforms = zelk::preferredPlatforms(
+            QByteArrayList(argv, argv + argc), [](const char *name) { return qgetenv(name); },
+            QVersionNumber::fromString(QLatin1StringView(qVersion())));
     if (!platforms.isEmpty())
         arguments.insert(arguments.begin() + 1, {platformOption, platforms.data()});
     int count = static_cast<int>(arguments.size());

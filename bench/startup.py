@@ -10,6 +10,7 @@ per run in the Zelk probe and times it to its first paint.
 """
 import argparse
 import glob
+import json
 import os
 import statistics
 import subprocess
@@ -63,6 +64,10 @@ def main():
     parser.add_argument("--runs", type=int, default=30)
     parser.add_argument("--languages", default="en,de,ja,ar",
                         help="the languages to start in, as LANGUAGE names them")
+    parser.add_argument("--write-figures", metavar="FILE",
+                        help="put the figures into FILE (Markdown) between its markers")
+    parser.add_argument("--micro", metavar="JSON",
+                        help="with --write-figures, Google Benchmark's results to add")
     options = parser.parse_args()
     zelk = os.path.join(options.build, "zelk_startup_probe")
     bare = os.path.join(options.build, "bare_startup_probe")
@@ -103,7 +108,64 @@ def main():
              for _ in range(options.runs)]
     print("About window, first opening to its first paint:")
     print(f"  Zelk            {summary(about, 'ms')}")
+    if options.write_figures:
+        write_figures(options.write_figures, options.runs, rows, about, options.micro)
+        print(f"Figures written to {options.write_figures}")
     return 0
+
+
+FIGURES_BEGIN = "<!-- The figures below are written by scripts/bench.sh: do not edit them. -->"
+FIGURES_END = "<!-- End of the figures. -->"
+
+
+def machine():
+    """The machine and the Qt the figures were measured on, in a sentence's words."""
+    with open("/proc/cpuinfo") as f:
+        model = next((line.split(":", 1)[1].strip() for line in f
+                      if line.startswith("model name")), "an unknown processor")
+    release = {}
+    with open("/etc/os-release") as f:
+        for line in f:
+            key, _, value = line.strip().partition("=")
+            release[key] = value.strip('"')
+    qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libqt6core6t64"],
+                        capture_output=True, text=True)
+    if qt.returncode != 0:
+        qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libqt6core6"],
+                            capture_output=True, text=True)
+    version = qt.stdout.split("+")[0] or "unknown"
+    return (f"{os.cpu_count()} cores of {model}, {release.get('PRETTY_NAME', 'Linux')}, "
+            f"Qt {version}")
+
+
+def write_figures(path, runs, rows, about, micro):
+    """Puts the figures into the Markdown file between its two markers."""
+    lines = [FIGURES_BEGIN, "",
+             f"Measured {time.strftime('%Y-%m-%d')} on {machine()}; medians of {runs} starts.",
+             "",
+             "| language | instructions, Zelk | bare Qt | ratio | start-up, Zelk | bare Qt "
+             "| peak memory, Zelk | bare Qt | more |",
+             "|---|---|---|---|---|---|---|---|---|"]
+    for language, zi, bi, ratio, zt, bt, zm, bm in rows:
+        lines.append(f"| {language} | {zi:.2f} M | {bi:.2f} M | {ratio:.3f} | {zt:.0f} ms "
+                     f"| {bt:.0f} ms | {zm:.2f} MiB | {bm:.2f} MiB | {zm - bm:+.2f} MiB |")
+    lines += ["", f"The About window's first opening to its first paint: "
+              f"{statistics.median(about):.1f} ms."]
+    if micro:
+        with open(micro) as f:
+            results = json.load(f)["benchmarks"]
+        medians = [r for r in results if r.get("aggregate_name") == "median"]
+        lines += ["", "| benchmark | median time |", "|---|---|"]
+        for r in medians:
+            lines.append(f"| `{r['run_name']}` | {r['real_time']:.1f} {r['time_unit']} |")
+    lines += ["", FIGURES_END]
+    with open(path) as f:
+        text = f.read()
+    begin, end = text.find(FIGURES_BEGIN), text.find(FIGURES_END)
+    if begin < 0 or end < begin:
+        raise SystemExit(f"{path} has no place for the figures (the two markers)")
+    with open(path, "w") as f:
+        f.write(text[:begin] + "\n".join(lines) + text[end + len(FIGURES_END):])
 
 
 if __name__ == "__main__":

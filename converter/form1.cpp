@@ -7,6 +7,7 @@
 #include "converter/statusstrip.h"
 #include "desktop/bell.h"
 #include "ui/dialogfont.h"
+#include "ui/onesize.h"
 #include "ui/programicon.h"
 #include "ui/twips.h"
 
@@ -275,6 +276,12 @@ QString Form1::allBasesText() const
         lines.append(rightToLeft ? kRightToLeftIsolate + line + kEndOfIsolate : line);
     }
     return lines.join(u'\n');
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    refuseMaximised(this, event);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -131,7 +131,7 @@ def script_interface(path):
         if re.search(r"\busage:", line, re.I):
             options.update(re.findall(r"\[(-[\w-]+)", line))
     # Comparisons with its arguments: [ "${1:-}" = "--quick" ], [[ $arg == --check ]].
-    options.update(re.findall(r"\$\{?(?:1|@|arg)\b[^\s]*\s*==?\s*\"?(-[\w-]+)\"?", text))
+    options.update(re.findall(r"\$\{?(?:1|@|arg)\b[^\s]*\s*!?==?\s*\"?(-[\w-]+)\"?", text))
     # A case over its first argument, or each argument in turn.
     for subject, body in re.findall(r"case\s+\"?\$\{?(1|arg)\b[^\n]*?\bin\b(.*?)\besac\b", text,
                                     re.S):
@@ -194,6 +194,13 @@ def check(document, presets, labels):
             if not os.access(path, os.X_OK):
                 problems.append(f"'{line}': {command} has no run bit")
             options, first_words = script_interface(path)
+            if "--" in arguments and "--" in options:
+                # What follows is a command the script runs (scripts/debian-root.sh): checked as
+                # a command of its own.
+                inner = arguments[arguments.index("--") + 1:]
+                arguments = arguments[:arguments.index("--")]
+                if inner:
+                    commands.append((shlex.join(inner), in_block))
             for argument in arguments:
                 if argument.startswith("-") and argument not in options:
                     taken = " ".join(sorted(options)) or "none"

@@ -65,6 +65,7 @@ private slots:
 
     void opensOnceAndShowsAgain();
     void layoutAndFocus();
+    void frameCannotMaximise();
     void linkTurnsRedAndBlueAgain();
     void linksOpenTheirAddress();
     void linkFollowedByKeyboard();
@@ -140,6 +141,18 @@ void Form2Test::opensOnceAndShowsAgain()
     // Back at the converter, typing converts again.
     QTest::keyClicks(form_->findChild<QWidget *>("Text2"), "9");
     QCOMPARE(form_->findChild<QLineEdit *>("Text4")->text(), QStringLiteral("1001"));
+}
+
+// As the converter: a frame's double-click leaves the About window its one size.
+void Form2Test::frameCannotMaximise()
+{
+    inAbout([](QWidget *about) {
+        const QSize size = about->size();
+        about->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!about->isMaximized());
+        QCOMPARE(about->size(), size);
+        QTest::keyClick(about, Qt::Key_Escape);
+    });
 }
 
 void Form2Test::layoutAndFocus()

@@ -31,21 +31,25 @@ sys.path.insert(0, os.path.join(HERE, os.pardir, os.pardir, "translations"))
 from desktop_session import SetupError, TimedOut, XvfbSession, wait_for  # noqa: E402
 from ts_file import Translation  # noqa: E402
 
+# Orca buffers its debug log: this starts it with the function that writes each line (Orca 43's
+# println, Orca 48's _print_text) flushing the file after it.
 ORCA_WRAPPER = r'''
 import runpy, sys
 import orca.debug as debug
-printed = debug.println
-def println(*args, **kwargs):
+name = "println" if hasattr(debug, "println") else "_print_text"
+printed = getattr(debug, name)
+def flushed(*args, **kwargs):
     printed(*args, **kwargs)
     if debug.debugFile:
         debug.debugFile.flush()
-debug.println = println
+setattr(debug, name, flushed)
 sys.argv = ["orca"] + sys.argv[1:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 '''
 
-# One line of Orca's log for each utterance: SPEECH OUTPUT: 'text'{voice settings}
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{[^{}]*\})?\s*$", re.MULTILINE)
+# One line of Orca's log for each utterance: SPEECH OUTPUT: 'text'{voice settings} (Orca 48
+# puts a space before the settings, which hold a dictionary of their own)
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s?\{.*\})?\s*$", re.MULTILINE)
 
 # What espeak-ng's output module logs (at speech-dispatcher's log level 5) as it speaks: the text
 # it is asked for, each voice it sets (a language it has no voice for leaves the voice as it
@@ -182,13 +186,13 @@ class Desktop:
 
     def settle(self, quiet=2.0, seconds=20):
         """Waits until Orca has said nothing new for `quiet` seconds; False if it still spoke
-        after `seconds`."""
-        size, since = [-1], [time.monotonic()]
+        after `seconds`. What it said counts, not its log: Orca 48 logs on while it is silent."""
+        said, since = [-1], [time.monotonic()]
 
         def quiet_for():
-            now = os.path.getsize(self.log) if os.path.exists(self.log) else 0
-            if now != size[0]:
-                size[0], since[0] = now, time.monotonic()
+            now = len(self.utterances())
+            if now != said[0]:
+                said[0], since[0] = now, time.monotonic()
             return time.monotonic() - since[0] >= quiet
 
         try:

@@ -39,6 +39,7 @@ class Form1Test : public ConverterTest
 private slots:
     void startsEmptyAndIdle();
     void windowLayout();
+    void frameCannotMaximise();
     void captionsFitTheirLabels();
     void tabOrderAndAccessKeys();
 
@@ -122,6 +123,19 @@ void Form1Test::windowLayout()
     const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
     QCOMPARE(form_->windowIcon().pixmap(32).toImage().convertToFormat(premultiplied),
              QImage(":/pictures/zelk-32.png").convertToFormat(premultiplied));
+}
+
+// A frame that maximises whatever the window allows (Qt 6.8's own on GNOME, on a double-click on
+// its title) leaves the window as it was; it still minimises.
+void Form1Test::frameCannotMaximise()
+{
+    const QSize size = form_->size();
+    form_->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(!form_->isMaximized());
+    QCOMPARE(form_->size(), size);
+    form_->setWindowState(Qt::WindowMinimized);
+    QVERIFY(form_->isMinimized());
+    form_->setWindowState(Qt::WindowNoState);
 }
 
 // Clipped captions are a defect even when everything else works.

@@ -2,7 +2,8 @@
 """The desktops stage: Zelk on headless GNOME Shell (Wayland, with Xwayland), sway and KWin
 sessions, each with a recorded null sink (tests/support/desktop_session.py).
 
-Usage: desktops.py --zelk=PATH --app-id=ID --desktop-entry=PATH --fake-input=PATH --out=FOLDER
+Usage: desktops.py --zelk=PATH --app-id=ID --desktop-entry=PATH --fake-input=PATH
+                   --qt-version=VERSION --out=FOLDER
 (the build passes them; ZELK_DESKTOPS=gnome,sway,kwin picks desktops while working on one)
 
 On each desktop it starts Zelk as a login session would (no QT_QPA_PLATFORM) and checks: the
@@ -46,6 +47,8 @@ LENGTH_SHARE = 0.25
 # enlarged by the compositor comes out about half as sharp.
 SIZE_TOLERANCE = 2
 SHARPNESS_SHARE = 0.75
+# What the table says where a desktop takes no screenshots.
+NO_SCREENSHOTS = "not measured: no screenshots (KWin 6 without a GPU)"
 COLUMNS = [("platform", "platform"), ("refused", "bell, refused key"),
            ("accepted", "accepted key"), ("sounds-off", "sounds off"),
            ("frame", "frame buttons"), ("size2", "size at 2"), ("sharp2", "sharp at 2"),
@@ -143,15 +146,22 @@ class Zelk:
     def close(self, results, desktop):
         """Closes Zelk's window through the desktop, as a user does: Zelk must end with status
         0. Ended by its id if it does not."""
-        self.session.close_window(self.windows()[0])
+        self.ends_by(results, desktop, "closing the window from the desktop ends Zelk",
+                     lambda: self.session.close_window(self.windows()[0]))
+        self.session.forget(self.process)
+
+    def ends_by(self, results, desktop, what, action):
+        """Does what should end Zelk and checks that it ended with status 0; says whether it
+        ended at all."""
+        action()
         try:
             wait_for("Zelk to end", lambda: self.process.poll() is not None, 10)
         except TimedOut:
             pass
         status = self.process.poll()
-        results.check(desktop, "closing the window from the desktop ends Zelk", status == 0,
-                      f"status {status}")
-        self.session.forget(self.process)
+        results.check(desktop, what, status == 0,
+                      "still running" if status is None else f"status {status}")
+        return status is not None
 
 
 class Desktop:
@@ -196,6 +206,7 @@ class Desktop:
             session = self.open_session(stack)
             shots = {label: self.check_zelk(results, session, label, env, platform)
                      for label, env, platform in self.variants_()}
+            self.check_launch(results, session)
             if self.prefer_dark(session):
                 for label, env, _ in self.variants_():
                     self.note_dark_style(results, session, label, env)
@@ -207,6 +218,9 @@ class Desktop:
                               self.shot(session, zelk, label + "-scale2"))
                 zelk.close(results, label)
 
+    def check_launch(self, results, session):
+        """Zelk started from its desktop entry, as the desktop's own launcher starts it."""
+
     def prefer_dark(self, session):
         """Asks for the desktop's dark style, where it has one; says whether it has."""
         return False
@@ -217,7 +231,12 @@ class Desktop:
         there is Qt's choice, not a check of Zelk's."""
         zelk = Zelk(session, self.args.zelk, label + "-dark", **env)
         session.activate(zelk.window)
-        shot = picture.Picture(self.shot(session, zelk, label + "-dark"))
+        path = self.shot(session, zelk, label + "-dark")
+        if not path:
+            results.note(label, "dark", NO_SCREENSHOTS)
+            zelk.close(results, label)
+            return
+        shot = picture.Picture(path)
         colour = shot.commonest((0, 0, shot.width, shot.height))
         dark = sum(colour) / 3 < 100
         results.note(label, "dark", ("followed" if dark else "not followed")
@@ -245,8 +264,12 @@ class Desktop:
         results.check(label, "the accessibility tree has the four fields", texts == FIELDS,
                       f"text fields {texts}")
         self.check_about(results, label, session, zelk)
-        zelk.close(results, label)
+        self.close_zelk(results, label, session, zelk)
         return shot
+
+    def close_zelk(self, results, label, session, zelk):
+        """Closes Zelk as its user would on this desktop."""
+        zelk.close(results, label)
 
     def check_entry(self, results, label, window):
         results.check(label, "the desktop matches the window to Zelk's entry",
@@ -287,7 +310,10 @@ class Desktop:
 
     def shot(self, session, zelk, name):
         """A screenshot of Zelk's window and a margin around it, once it is drawn: the client
-        area is found and stays the same in two screenshots in a row."""
+        area is found and stays the same in two screenshots in a row. None where the session
+        takes no screenshots."""
+        if not session.screenshooter:
+            return None
         path = os.path.join(self.args.out, name + ".png")
         found = []
 
@@ -303,16 +329,25 @@ class Desktop:
         return path
 
 
+def qt_version(args):
+    """The version of the Qt Zelk was built with, as (major, minor)."""
+    return tuple(int(part) for part in args.qt_version.split(".")[:2])
+
+
 def client_area(shot):
     """The client area of the window in a screenshot: the box of its background colour, the
     colour of most of the picture."""
     colour = shot.commonest((0, 0, shot.width, shot.height))
-    return shot.box_of(colour)
+    return shot.box_of(colour, row_share=0.25)
 
 
 def check_scale_2(results, label, path1, path2):
     """At scale 2 the client area is twice its scale-1 size in device pixels and what it draws
     is as sharp: a buffer drawn at scale 1 and enlarged fails one or the other."""
+    if not path1 or not path2:
+        results.note(label, "size2", NO_SCREENSHOTS)
+        results.note(label, "sharp2", NO_SCREENSHOTS)
+        return
     shot1, shot2 = picture.Picture(path1), picture.Picture(path2)
     box1, box2 = client_area(shot1), client_area(shot2)
     (_, _, w1, h1), (_, _, w2, h2) = box1, box2
@@ -372,22 +407,46 @@ def check_bells(results, label, session, zelk, bell):
 
 
 class Gnome(Desktop):
-    """GNOME Shell 43: Zelk takes Xwayland, where GNOME draws its frame and rings its bell; a
-    user's QT_QPA_PLATFORM=wayland still chooses Wayland, where Qt draws the frame."""
+    """GNOME Shell: with a Qt before 6.8 Zelk takes Xwayland, where GNOME draws its frame and
+    rings its bell, and a user's QT_QPA_PLATFORM=wayland still chooses Wayland, where Qt draws the
+    frame. With Qt 6.8 Qt chooses Wayland, where it draws a frame of GNOME's style; a user's
+    QT_QPA_PLATFORM=xcb still chooses Xwayland."""
 
     name = "gnome"
     session_class = GnomeSession
-    variants = [("gnome", {}, "xcb"),
-                ("gnome-wayland", {"QT_QPA_PLATFORM": "wayland"}, "wayland")]
+
+    def __init__(self, args, root):
+        super().__init__(args, root)
+        self.qt_frames = qt_version(args) >= (6, 8)
+        self.variants = ([("gnome", {}, "wayland"),
+                          ("gnome-xwayland", {"QT_QPA_PLATFORM": "xcb"}, "xcb")]
+                         if self.qt_frames else
+                         [("gnome", {}, "xcb"),
+                          ("gnome-wayland", {"QT_QPA_PLATFORM": "wayland"}, "wayland")])
 
     def check_frame(self, results, label, session, zelk, window):
-        if not window["x11"]:
+        if not window["x11"] and not self.qt_frames:
             # Qt 6.4 draws its own frame on GNOME's Wayland, with every button.
             results.note(label, "frame", "Qt's own (minimise, maximise, close)")
             return
-        super().check_frame(results, label, session, zelk, window)
+        if window["x11"]:
+            super().check_frame(results, label, session, zelk, window)
+        else:
+            # Qt 6.8 draws GNOME's style of frame, with the buttons GNOME's settings name (close
+            # alone): the window offers no maximise, and its close button closes it (below).
+            results.check(label, "the window offers no maximise, nor resizing",
+                          not window["canMaximize"] and not window["resizeable"],
+                          f"maximise {window['canMaximize']}, resizeable {window['resizeable']}",
+                          "frame", "Qt's, GNOME's style (close)")
         x, y, w, h = window["frame"]
-        session.double_click(x + w // 3, y + 12)
+        if session.release() >= 44:
+            # GNOME 44 draws X11 frames in a program of its own, whose double-click begins no
+            # window move: that it reaches the frame is shown on a window that may maximise.
+            self.maximise_control(session)
+            session.activate(window)
+            session.double_click(x + w // 3, y + 12, handled=lambda: True)
+        else:
+            session.double_click(x + w // 3, y + 12)
         after = zelk.windows()[0]
         results.check(label, "a double-click on the title bar changes no size",
                       after["frame"][2:] == window["frame"][2:] and not after["maximized"],
@@ -395,8 +454,68 @@ class Gnome(Desktop):
                       f"{after['maximized']}")
         session.activate(after)
 
+    def check_launch(self, results, session):
+        """Started from its entry in the app grid, with the launch's activation token, Zelk's
+        window takes the keyboard: the first keys typed once it shows reach the hexadecimal
+        field."""
+        label = self.variants_()[0][0]
+        session.launch(self.args.app_id + ".desktop")
+        window = wait_for("Zelk's window, launched from its entry", lambda: [
+            w for w in session.windows() if w["title"] == "Zelk"], 30)[0]
+        focused = True
+        try:
+            wait_for("the launched window to take the keyboard", lambda: any(
+                w["focused"] for w in session.windows(window["pid"])), 10)
+        except TimedOut:
+            focused = False
+        session.keys.type("7")
+        seen = {}
+        try:
+            wait_for("the key to reach the hexadecimal field", lambda: seen.update(
+                hex=session.accessible_text(window["pid"], FIELDS[0])) or seen["hex"] == "07",
+                10)
+        except TimedOut:
+            pass
+        results.check(label, "launched from its entry, it takes the first keys typed",
+                      focused and seen.get("hex") == "07",
+                      f"focused {focused}, {FIELDS[0]} {seen.get('hex')!r}")
+        session.close_window(window)
+        wait_for("the launched Zelk to end", lambda: not session.windows(window["pid"]), 10)
+
+    # Where Qt 6.8 draws the close button of its GNOME-style frame: the rightmost of the title
+    # bar, 24 pixels wide with 12 between it and the frame's edge, in the middle of the bar.
+    CLOSE_BUTTON = (24, 20)
+
+    def close_zelk(self, results, label, session, zelk):
+        window = zelk.windows()[0]
+        if window["x11"] or not self.qt_frames:
+            super().close_zelk(results, label, session, zelk)
+            return
+        x, y, w, _ = window["frame"]
+        right, down = self.CLOSE_BUTTON
+        if zelk.ends_by(results, label, "the close button of Qt's frame ends Zelk",
+                        lambda: session.click(x + w - right, y + down)):
+            session.forget(zelk.process)
+        else:
+            zelk.close(results, label)
+
+    @staticmethod
+    def maximise_control(session):
+        """A double-click on the title bar of an X11 window that may maximise (xev's) maximises
+        it; the window is closed again."""
+        control = session.start_program("control", ["xev", "-geometry", "300x200+50+50"])
+        window = session.wait_for_window(control, "xev's window")
+        session.activate(window)
+        x, y, w, _ = window["frame"]
+        # The first clicks of a session on a frame drawn by GNOME's frames program never make a
+        # double-click (seen every time on GNOME 48): one click first, then the double-click.
+        session.click(x + w // 3, y + 12)
+        session.double_click(x + w // 3, y + 12, handled=lambda: any(
+            c["maximized"] for c in session.windows(control.pid)))
+        session.end(control)
+
     def check_about(self, results, label, session, zelk):
-        if zelk.windows()[0]["x11"]:
+        if zelk.windows()[0]["x11"] or self.qt_frames:
             super().check_about(results, label, session, zelk)
 
     def prefer_dark(self, session):
@@ -465,7 +584,7 @@ DESKTOPS = [Gnome, Sway, KWin]
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ("zelk", "app-id", "desktop-entry", "fake-input", "out"):
+    for option in ("zelk", "app-id", "desktop-entry", "fake-input", "qt-version", "out"):
         parser.add_argument("--" + option, required=True)
     args = parser.parse_args()
     for option in ("zelk", "desktop_entry", "out"):

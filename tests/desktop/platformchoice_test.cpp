@@ -16,6 +16,7 @@ struct Session
     std::map<std::string, std::string> environment;
     QByteArrayList arguments;
     const char *asked; // empty: Qt chooses
+    QVersionNumber qt = QVersionNumber(6, 4, 2);
 };
 
 void PrintTo(const Session &session, std::ostream *out)
@@ -27,7 +28,7 @@ class PlatformChoice : public testing::TestWithParam<Session>
 {
 };
 
-TEST_P(PlatformChoice, AsksForXwaylandOnlyOnGnomesWaylandUnlessTheUserChose)
+TEST_P(PlatformChoice, AsksForXwaylandOnGnomesWaylandBeforeQt68UnlessTheUserChose)
 {
     const Session &session = GetParam();
     const auto environment = [&session](const char *name) {
@@ -35,7 +36,8 @@ TEST_P(PlatformChoice, AsksForXwaylandOnlyOnGnomesWaylandUnlessTheUserChose)
         return found == session.environment.end() ? QByteArray()
                                                   : QByteArray(found->second.c_str());
     };
-    EXPECT_EQ(zelk::preferredPlatforms(QByteArrayList{"zelk"} + session.arguments, environment),
+    EXPECT_EQ(zelk::preferredPlatforms(QByteArrayList{"zelk"} + session.arguments, environment,
+                                       session.qt),
               QByteArray(session.asked));
 }
 
@@ -76,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                 {"DISPLAY", ":0"}},                               {}, ""},
             Session{"plasmaWayland",           gnomeWaylandWith("XDG_CURRENT_DESKTOP", "KDE"),    {}, ""},
             Session{"sway",                    gnomeWaylandWith("XDG_CURRENT_DESKTOP", "sway"),   {}, ""},
-            Session{"nothingKnown",            {},                                                {}, ""}),
+            Session{"nothingKnown",            {},                                                {}, ""},
+            Session{"gnomeWaylandQt67",        kGnomeWayland,                                     {}, "xcb;wayland", {6, 7, 3}},
+            Session{"gnomeWaylandQt68",        kGnomeWayland,                                     {}, "",            {6, 8, 0}},
+            Session{"gnomeWaylandQt610",       kGnomeWayland,                                     {}, "",            {6, 10, 1}}),
         [](const auto &info) { return std::string(info.param.name); });
 // clang-format on
 

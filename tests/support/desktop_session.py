@@ -171,8 +171,18 @@ class Session:
             while group:
                 _, process = group.pop()
                 self.end(process)
+        self.unmount()
         if self.own_root:
             shutil.rmtree(self.root, ignore_errors=True)
+
+    def unmount(self):
+        """Unmounts what the session's services mounted in its folder: the settings portal's
+        document store (a FUSE mount in the runtime folder) outlives its process."""
+        with open("/proc/self/mounts") as f:
+            points = [line.split()[1].replace("\\040", " ") for line in f]
+        for point in reversed(points):
+            if point.startswith(self.root + os.sep):
+                subprocess.run(["umount", "--lazy", point], check=False)
 
     def died(self):
         """The session processes that ended by themselves."""
@@ -461,6 +471,8 @@ class Session:
         whole = os.path.join(self.root, "screen.png")
         if os.path.exists(whole):
             os.remove(whole)
+        if not self.screenshooter:
+            raise SetupError(f"{self.name} takes no screenshots here")
         self.screenshooter.take(self, whole)
         if not os.path.exists(whole):
             raise SetupError(f"{self.screenshooter.__class__.__name__} took no screenshot")
@@ -691,10 +703,43 @@ class GnomeSession(Session):
         super().__init__(root, **options)
         self.size = size
         self._scale = 1
+        self._logical_layout = False
+
+    # The probe's imports and entry point, in the module system of the shell's release.
+    SCRIPT_IMPORTS = "const { Clutter, Gio, GLib, Shell } = imports.gi;\n" \
+        "const Main = imports.ui.main;\n"
+    SCRIPT_ENTRY = "function init() {\n    return new ProbeExtension();\n}\n"
+    MODULE_IMPORTS = "import Clutter from 'gi://Clutter';\nimport Gio from 'gi://Gio';\n" \
+        "import GLib from 'gi://GLib';\nimport Shell from 'gi://Shell';\n" \
+        "import * as Main from 'resource:///org/gnome/shell/ui/main.js';\n" \
+        "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';\n"
+    MODULE_ENTRY = "export default class extends Extension {\n" \
+        "    enable() {\n        this._probe = new ProbeExtension();\n" \
+        "        this._probe.enable();\n    }\n\n" \
+        "    disable() {\n        this._probe.disable();\n        this._probe = null;\n" \
+        "    }\n}\n"
+
+    @staticmethod
+    def release():
+        """GNOME Shell's major version."""
+        out = subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True,
+                             check=True).stdout
+        return int(out.split()[-1].split(".")[0])
+
+    def install_probe(self):
+        folder = os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell", "extensions", self.PROBE)
+        os.makedirs(folder, exist_ok=True)
+        source = os.path.join(HERE, "gnome-shell-probe")
+        shutil.copy(os.path.join(source, "metadata.json"), folder)
+        with open(os.path.join(source, "probe.js")) as f:
+            probe = f.read()
+        modules = self.release() >= 45
+        with open(os.path.join(folder, "extension.js"), "w") as f:
+            f.write((self.MODULE_IMPORTS if modules else self.SCRIPT_IMPORTS) + "\n" + probe
+                    + "\n" + (self.MODULE_ENTRY if modules else self.SCRIPT_ENTRY))
 
     def start_display(self):
-        probe = os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell", "extensions", self.PROBE)
-        shutil.copytree(os.path.join(HERE, "gnome-shell-probe"), probe, dirs_exist_ok=True)
+        self.install_probe()
         self.gsettings("set", "org.gnome.shell", "enabled-extensions", f"['{self.PROBE}']")
         self.gsettings("set", "org.gnome.shell", "disable-user-extensions", "false")
         self.env.update({"XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "GNOME"})
@@ -774,6 +819,11 @@ class GnomeSession(Session):
         """Closes the window as its frame's close button does."""
         return self.probe("Close", GLib.Variant("(i)", (window["pid"],)), "(b)")
 
+    def launch(self, entry):
+        """Starts a program from its desktop entry (its file name), as the app grid does."""
+        if not self.probe("Launch", GLib.Variant("(s)", (entry,)), "(b)"):
+            raise SetupError(f"GNOME Shell knows no program {entry}")
+
     def send_key(self, code, pressed):
         self.call("org.gnome.Mutter.RemoteDesktop", self.remote,
                   "org.gnome.Mutter.RemoteDesktop.Session", "NotifyKeyboardKeycode",
@@ -783,22 +833,22 @@ class GnomeSession(Session):
         """The window moves the shell began and ended for presses on a frame."""
         return json.loads(self.probe("PointerEvents", None, "(s)"))
 
-    def double_click(self, x, y):
-        """Double-clicks on a window's frame, and returns once the shell has handled it. Clicks
-        that never reached the frame (now and then the first of a session's) are given once
-        more, and named in `retries`."""
+    def double_click(self, x, y, handled=None):
+        """Double-clicks on a window's frame, and returns once the shell has handled it, or the
+        condition `handled` given holds. Clicks that never reached the frame (now and then the
+        first of a session's) are given once more, and named in `retries`."""
         for attempt in range(2):
             before = self.pointer_events()
             self._double_click(x, y)
 
-            def handled():
+            def grabbed():
                 now = self.pointer_events()
                 return now["grabsBegun"] > before["grabsBegun"] \
                     and now["grabsEnded"] == now["grabsBegun"]
 
             try:
                 # On a frame the first press begins a window move, which its release ends.
-                wait_for("the shell to handle the clicks on the frame", handled, 5)
+                wait_for("the shell to handle the clicks on the frame", handled or grabbed, 5)
                 break
             except TimedOut as timeout:
                 if attempt:
@@ -812,7 +862,12 @@ class GnomeSession(Session):
         # window that cannot be maximised).
         time.sleep(self.FRAME_SETTLE)
 
-    def _double_click(self, x, y):
+    def click(self, x, y):
+        """Clicks once at a place of the screen, as a hand does."""
+        self._point_at(x, y)
+        self._press_and_release()
+
+    def _point_at(self, x, y):
         # A warp moves the pointer without a motion event, and the surface under it learns of
         # it only at the next: a step of one pixel after it, as a hand moves.
         self.probe("WarpPointer", GLib.Variant("(ii)", (x - 1, y)))
@@ -822,18 +877,25 @@ class GnomeSession(Session):
         wait_for("the pointer to get there", lambda: self.call(
             "example.calvenor.ZelkTest", "/example/calvenor/ZelkTest", "example.calvenor.ZelkTest",
             "Pointer", None, "(ii)") == (x, y), 10)
+
+    def _press_and_release(self):
+        for pressed in (True, False):
+            self.call("org.gnome.Mutter.RemoteDesktop", self.remote,
+                      "org.gnome.Mutter.RemoteDesktop.Session", "NotifyPointerButton",
+                      GLib.Variant("(ib)", (0x110, pressed)))
+            # As a person clicks: the shell tells a click from a drag and a double-click
+            # from two clicks by the time between the events it gets.
+            time.sleep(self.keyboard.CLICK_HOLD)
+
+    def _double_click(self, x, y):
+        self._point_at(x, y)
         for _ in range(2):
-            for pressed in (True, False):
-                self.call("org.gnome.Mutter.RemoteDesktop", self.remote,
-                          "org.gnome.Mutter.RemoteDesktop.Session", "NotifyPointerButton",
-                          GLib.Variant("(ib)", (0x110, pressed)))
-                # As a person clicks: the shell tells a click from a drag and a double-click
-                # from two clicks by the time between the events it gets.
-                time.sleep(self.keyboard.CLICK_HOLD)
+            self._press_and_release()
 
     def scale(self):
-        # The shell's coordinates are the monitor's pixels, whatever its scale.
-        return 1
+        # GNOME 43 lays the monitors out in their pixels, whatever their scale; GNOME 48's
+        # headless monitors are laid out in logical pixels, the scale's share of them.
+        return self._scale if self._logical_layout else 1
 
     def set_scale(self, scale):
         serial, monitors, _, _ = self.call(
@@ -857,6 +919,12 @@ class GnomeSession(Session):
             "org.gnome.Mutter.DisplayConfig", "GetCurrentState", None,
             "(ua((ssss)a(siiddada{sv})a{sv})a(iiduba(ssss)a{sv})a{sv})")[2][0][2] - scale)
             < 1e-6, 10)
+        properties = self.call(
+            "org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+            "org.gnome.Mutter.DisplayConfig", "GetCurrentState", None,
+            "(ua((ssss)a(siiddada{sv})a{sv})a(iiduba(ssss)a{sv})a{sv})")[3]
+        self._scale = scale
+        self._logical_layout = properties.get("layout-mode") == 1
 
 
 class SwaySession(Session):
@@ -960,6 +1028,14 @@ class KWinSession(Session):
         self._scale = scale
         self.scripts = 0
 
+    @staticmethod
+    def release(kwin):
+        """The major version of the KWin given by its path: Plasma's, which a session names in
+        KDE_SESSION_VERSION."""
+        out = subprocess.run([kwin, "--version"], capture_output=True, text=True,
+                             check=True).stdout
+        return int(out.split()[-1].split(".")[0])
+
     def start_display(self):
         if not self.fake_input or not os.path.exists(self.fake_input):
             raise SetupError(f"no fake-input client for KWin ({self.fake_input!r}): the build "
@@ -969,7 +1045,7 @@ class KWinSession(Session):
         # copy, first in PATH, for the wrapper to start.
         bin_folder = os.path.join(self.root, "bin")
         os.makedirs(bin_folder, exist_ok=True)
-        shutil.copy(shutil.which("kwin_wayland", path="/usr/bin"), bin_folder)
+        binary = shutil.copy(shutil.which("kwin_wayland", path="/usr/bin"), bin_folder)
         # KWin runs a program once Wayland and Xwayland are up, with their variables: this one
         # writes them down.
         started = os.path.join(self.root, "kwin-environment")
@@ -978,7 +1054,9 @@ class KWinSession(Session):
             f.write(f"#!/bin/sh\nenv > {started}.new && mv {started}.new {started}\n")
         os.chmod(script, 0o755)
         self.env.update({"XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "KDE",
-                         "KDE_FULL_SESSION": "true", "KDE_SESSION_VERSION": "5"})
+                         "KDE_FULL_SESSION": "true",
+                         "KDE_SESSION_VERSION": str(self.release(binary))})
+        self.allow_fake_input()
         width, height = self.size
         kwin = self.spawn("kwin", ["kwin_wayland_wrapper", "--virtual", "--xwayland",
                                    "--width", str(width), "--height", str(height),
@@ -995,18 +1073,36 @@ class KWinSession(Session):
                 raise SetupError(f"KWin started its session without {name}")
             self.env[name] = variables[name]
         wait_for("KWin on the bus", lambda: self.has_owner("org.kde.KWin"), 30, alive=kwin)
+        # KWin 6 takes screenshots only when it composites with OpenGL, which needs a GPU's
+        # render node; without one it draws with QPainter and has none to give.
+        if not self.call("org.kde.KWin", "/Effects", "org.kde.kwin.Effects", "isEffectSupported",
+                         GLib.Variant("(s)", ("screenshot",)), "(b)")[0]:
+            self.screenshooter = None
         self.start_fake_input()
         self.keys = self.keyboard(self)
 
-    def start_fake_input(self):
-        """The fake-input client, named in a desktop entry as KWin asks before it offers the
-        protocol; it says "ready" once KWin has let it in."""
+    def allow_fake_input(self):
+        """Names the fake-input client in a desktop entry, as KWin asks before it offers the
+        protocol. KWin 6 reads the entries from KService's cache, made here as a login makes it."""
         folder = os.path.join(self.env["XDG_DATA_HOME"], "applications")
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "zelk-test-fake-input.desktop"), "w") as f:
             f.write("[Desktop Entry]\nType=Application\nName=Zelk test keys\nNoDisplay=true\n"
                     f"Exec={os.path.abspath(self.fake_input)}\n"
                     "X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input\n")
+        if shutil.which("kbuildsycoca6"):
+            # The cache holds the programs a menu lists: Plasma's menu lists all of them.
+            menus = os.path.join(self.env["XDG_CONFIG_HOME"], "menus")
+            os.makedirs(menus, exist_ok=True)
+            with open(os.path.join(menus, "applications.menu"), "w") as f:
+                f.write("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                        " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+                        "<Menu><Name>Applications</Name><DefaultAppDirs/>"
+                        "<Include><All/></Include></Menu>\n")
+            self.run(["kbuildsycoca6", "--noincremental"], timeout=60)
+
+    def start_fake_input(self):
+        """The fake-input client; it says "ready" once KWin has let it in."""
         self.input = self.spawn("kwin-fake-input", [os.path.abspath(self.fake_input)],
                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 stderr=open(os.path.join(self.logs, "kwin-fake-input.log"), "ab"),
@@ -1033,7 +1129,8 @@ class KWinSession(Session):
         token = f"zelktest{self.scripts}"
         path = os.path.join(self.root, token + ".js")
         with open(path, "w") as f:
-            f.write(f'function report(text) {{ print("{token} " + text); }}\n{body}\n'
+            f.write(f'function report(text) {{ print("{token} " + text); }}\n'
+                    f'{self.SCRIPT_PRELUDE}\n{body}\n'
                     f'print("{token}-done");\n')
         log = os.path.join(self.logs, "kwin.log")
         self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript",
@@ -1051,8 +1148,20 @@ class KWinSession(Session):
         marker = f"js: {token} "
         return [line.split(marker, 1)[1] for line in lines() if marker in line]
 
+    # KWin 6 renamed the scripts' clients windows: what the scripts below call, on either.
+    SCRIPT_PRELUDE = """
+    function allWindows() {
+        return workspace.windowList ? workspace.windowList() : workspace.clientList();
+    }
+    function activateWindow(w) {
+        if ("activeWindow" in workspace)
+            workspace.activeWindow = w;
+        else
+            workspace.activeClient = w;
+    }"""
+
     WINDOWS = """
-    const clients = workspace.clientList();
+    const clients = allWindows();
     for (let i = 0; i < clients.length; i++) {
         const c = clients[i];
         const g = c.frameGeometry, b = c.bufferGeometry;
@@ -1070,15 +1179,15 @@ class KWinSession(Session):
                 if pid is None or w["pid"] == pid]
 
     def activate(self, window):
-        self.script(f"""const clients = workspace.clientList();
+        self.script(f"""const clients = allWindows();
             for (let i = 0; i < clients.length; i++)
                 if (clients[i].internalId.toString() == "{window['id']}")
-                    workspace.activeClient = clients[i];""")
+                    activateWindow(clients[i]);""")
         wait_for("the window to have the focus",
                  lambda: any(w["focused"] for w in self.windows(window["pid"])), 10)
 
     def close_window(self, window):
-        self.script(f"""const clients = workspace.clientList();
+        self.script(f"""const clients = allWindows();
             for (let i = 0; i < clients.length; i++)
                 if (clients[i].internalId.toString() == "{window['id']}")
                     clients[i].closeWindow();""")

@@ -21,20 +21,25 @@ class Picture:
         at = y * self._stride + x * self._channels
         return tuple(self._data[at:at + 3])
 
-    def box_of(self, colour, within=None):
+    def box_of(self, colour, within=None, row_share=0.0):
         """The smallest box (x, y, width, height) holding every pixel of the colour, within a
-        box of the picture (all of it by default); None when there is none."""
+        box of the picture (all of it by default), in the rows where the colour is at least
+        row_share of the fullest row's count (a stray pixel of it in a title bar is no part of
+        the box); None when there is none."""
         x0, y0, w, h = within or (0, 0, self.width, self.height)
         x0, y0 = max(0, x0), max(0, y0)
         x1, y1 = min(self.width, x0 + w), min(self.height, y0 + h)
-        xs, ys = [], []
+        rows = {}
         for y in range(y0, y1):
             row = [x for x in range(x0, x1) if self.pixel(x, y) == colour]
             if row:
-                xs += [row[0], row[-1]]
-                ys.append(y)
-        if not ys:
+                rows[y] = row
+        if not rows:
             return None
+        fullest = max(len(row) for row in rows.values())
+        rows = {y: row for y, row in rows.items() if len(row) >= row_share * fullest}
+        xs = [x for row in rows.values() for x in (row[0], row[-1])]
+        ys = sorted(rows)
         return (min(xs), ys[0], max(xs) - min(xs) + 1, ys[-1] - ys[0] + 1)
 
     def commonest(self, within):

@@ -84,8 +84,9 @@ class Zelk:
         subprocess.run(["bash", "-c", f'source {HERE}/wine-env.sh; end_wine_session; '
                         'prepare_wine_prefix; '
                         'wine reg add "HKCU\\Software\\Wine\\Debug" /v RelayInclude '
-                        '/d user32.MessageBeep /f'], env=dict(env, WINEDEBUG="-all",
-                        WINEPREFIX=self.prefix()), check=True, capture_output=True)
+                        '/d user32.MessageBeep /f'],
+                       env=dict(env, WINEDEBUG="-all", WINEPREFIX=self.prefix()),
+                       check=True, capture_output=True)
         self.process = subprocess.Popen(["bash", wine_run, exe], env=env,
                                         stdout=subprocess.DEVNULL,
                                         stderr=open(self.trace, "w"))
@@ -100,7 +101,8 @@ class Zelk:
 
     @staticmethod
     def find_window(name):
-        done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], capture_output=True, text=True)
+        done = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                              capture_output=True, text=True)
         windows = done.stdout.split()
         return windows[-1] if windows else None
 
@@ -181,7 +183,8 @@ def main():
 
     def check(what, actual, expected):
         status = "ok" if actual == expected else "FAILED"
-        print(f"{status}: {what}: {actual!r}" + ("" if actual == expected else f", expected {expected!r}"))
+        wanted = "" if actual == expected else f", expected {expected!r}"
+        print(f"{status}: {what}: {actual!r}{wanted}")
         if actual != expected:
             failures.append(what)
 

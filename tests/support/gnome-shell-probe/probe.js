@@ -1,8 +1,8 @@
 // Loaded only into the tests' own headless GNOME Shell (tests/support/desktop_session.py):
 // answers on the session bus what the shell knows of its windows and its environment, and puts
-// the pointer where the test asks.
-const { Clutter, Gio, GLib, Shell } = imports.gi;
-const Main = imports.ui.main;
+// the pointer where the test asks. The session puts the imports of the shell's module system
+// before it and the extension's entry point after it (GNOME 43 and 44 load scripts, 45 and
+// later ES modules): the names it uses are Clutter, Gio, GLib, Shell and Main.
 
 const PROBE_XML = `<node>
   <interface name="example.calvenor.ZelkTest">
@@ -27,6 +27,9 @@ const PROBE_XML = `<node>
     </method>
     <method name="Pointer">
       <arg type="i" direction="out"/><arg type="i" direction="out"/>
+    </method>
+    <method name="Launch">
+      <arg type="s" direction="in"/><arg type="b" direction="out"/>
     </method>
   </interface>
 </node>`;
@@ -114,6 +117,15 @@ class Probe {
         return actor !== undefined;
     }
 
+    // Starts a program from its desktop entry, as a click in the app grid does: with the
+    // launch's activation token (startup notification) in its environment.
+    Launch(id) {
+        const app = Shell.AppSystem.get_default().lookup_app(id);
+        if (app)
+            app.open_new_window(-1);
+        return app !== null;
+    }
+
     Getenv(name) {
         return GLib.getenv(name) || '';
     }
@@ -123,7 +135,7 @@ class Probe {
     }
 }
 
-class Extension {
+class ProbeExtension {
     enable() {
         // The shell starts in its overview; the stage wants the desktop, as after a first click.
         if (Main.layoutManager._startingUp)
@@ -144,8 +156,4 @@ class Extension {
         this._object.unexport();
         this._probe.destroy();
     }
-}
-
-function init() {
-    return new Extension();
 }
