@@ -7,6 +7,7 @@
 
 #include <QtGui/QAccessible>
 #include <QtGui/QDesktopServices>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -120,7 +121,13 @@ void Form2Test::opensOnceAndShowsAgain()
         QCOMPARE(about->windowTitle(), QStringLiteral("About Zelk"));
         QCOMPARE(about->findChild<QLabel *>("lblVersion")->text(),
                  QStringLiteral(ZELK_VERSION_TEXT));
-        QVERIFY(about->isModal());
+        // What the window system is told: a tool window, owned by the converter's window and
+        // modal to the whole program, so that no desktop lets the converter take input under it.
+        const QWindow *shown = about->windowHandle();
+        QVERIFY(shown);
+        QCOMPARE(shown->type(), Qt::Tool);
+        QCOMPARE(shown->modality(), Qt::ApplicationModal);
+        QCOMPARE(shown->transientParent(), form_->windowHandle());
         hoverOver(about, "lblWebsite"); // the link's colour outlives hiding
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK is the default
     });
