@@ -49,6 +49,22 @@ void hoverOver(QWidget *window, const char *control)
     hover(window, widget->mapTo(window, widget->rect().center()));
 }
 
+// The window's look once it holds still: a change of focus may take a moment to draw in full
+// (under Wine, the Windows theme redraws the notice box's frame a moment later), and a grab
+// taken meanwhile shows neither look.
+QImage stillLook(QWidget *window)
+{
+    QImage look = window->grab().toImage();
+    for (int tries = 0; tries < 40; ++tries) {
+        QTest::qWait(25);
+        QImage now = window->grab().toImage();
+        if (now == look)
+            break;
+        look = std::move(now);
+    }
+    return look;
+}
+
 } // namespace
 
 class Form2Test : public ConverterTest
@@ -165,11 +181,11 @@ void Form2Test::layoutAndFocus()
         QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
         // The banner, the notice, the link, OK; each shows that it has the focus.
         QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>("Picture1"));
-        QList<QImage> shown{about->grab().toImage()};
+        QList<QImage> shown{stillLook(about)};
         for (const char *next : {"Text1", "lblWebsite", "btnOK", "Picture1"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>(next));
-            const QImage now = about->grab().toImage();
+            const QImage now = stillLook(about);
             QVERIFY2(!shown.contains(now) || QLatin1String(next) == "Picture1", next);
             shown << now;
         }
