@@ -7,6 +7,9 @@ For every start it takes the time from just before exec to the moment the probe 
 window's first complete paint, and the peak resident memory (VmHWM) at that moment; callgrind
 counts the instructions of one start of each. Then, in English, it opens the About window once
 per run in the Zelk probe and times it to its first paint.
+
+Fails, writing no figures, when Zelk's instructions to first paint exceed --max-ratio times the
+bare window's in any language: what Zelk adds to a bare Qt window's start-up must stay small.
 """
 import argparse
 import glob
@@ -68,6 +71,9 @@ def main():
                         help="put the figures into FILE (Markdown) between its markers")
     parser.add_argument("--micro", metavar="JSON",
                         help="with --write-figures, Google Benchmark's results to add")
+    parser.add_argument("--max-ratio", type=float, default=1.02,
+                        help="the most instructions Zelk may take to its first paint, as a "
+                        "multiple of the bare window's")
     options = parser.parse_args()
     zelk = os.path.join(options.build, "zelk_startup_probe")
     bare = os.path.join(options.build, "bare_startup_probe")
@@ -103,6 +109,13 @@ def main():
     for language, zi, bi, ratio, zt, bt, zm, bm in rows:
         print(f"  {language:8} {zi:8.2f}  {bi:8.2f}    {ratio:6.3f}   {zt:7.1f}  {bt:7.1f}"
               f"      {zm:6.2f}  {bm:6.2f}  {zm - bm:+5.2f}")
+
+    over = [(language, ratio) for language, _, _, ratio, *_ in rows if ratio > options.max_ratio]
+    for language, ratio in over:
+        print(f"FAILED: in {language}, Zelk takes {ratio:.3f} times the bare window's "
+              f"instructions to its first paint, more than {options.max_ratio}", file=sys.stderr)
+    if over:
+        return 1
 
     about = [start(zelk, "en", "--about")[2]["about_first_paint_ns"] / 1e6
              for _ in range(options.runs)]

@@ -8,6 +8,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAccessible>
 #include <QtGui/QDesktopServices>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -51,6 +52,22 @@ void hoverOver(QWidget *window, const char *control)
 {
     const QWidget *widget = window->findChild<QWidget *>(control);
     hover(window, widget->mapTo(window, widget->rect().center()));
+}
+
+// The window's look once it holds still: a change of focus may take a moment to draw in full
+// (under Wine, the Windows theme redraws the notice box's frame a moment later), and a grab
+// taken meanwhile shows neither look.
+QImage stillLook(QWidget *window)
+{
+    QImage look = window->grab().toImage();
+    for (int tries = 0; tries < 40; ++tries) {
+        QTest::qWait(25);
+        QImage now = window->grab().toImage();
+        if (now == look)
+            break;
+        look = std::move(now);
+    }
+    return look;
 }
 
 } // namespace
@@ -125,7 +142,13 @@ void Form2Test::opensOnceAndShowsAgain()
         QCOMPARE(about->windowTitle(), QStringLiteral("About Zelk"));
         QCOMPARE(about->findChild<QLabel *>("lblVersion")->text(),
                  QStringLiteral(ZELK_VERSION_TEXT));
-        QVERIFY(about->isModal());
+        // What the window system is told: a tool window, owned by the converter's window and
+        // modal to the whole program, so that no desktop lets the converter take input under it.
+        const QWindow *shown = about->windowHandle();
+        QVERIFY(shown);
+        QCOMPARE(shown->type(), Qt::Tool);
+        QCOMPARE(shown->modality(), Qt::ApplicationModal);
+        QCOMPARE(shown->transientParent(), form_->windowHandle());
         hoverOver(about, "lblWebsite"); // the link's colour outlives hiding
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK is the default
     });
@@ -174,11 +197,11 @@ void Form2Test::layoutAndFocus()
         QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
         // The banner, the notice, the link, OK; each shows that it has the focus.
         QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>("Picture1"));
-        QList<QImage> shown{about->grab().toImage()};
+        QList<QImage> shown{stillLook(about)};
         for (const char *next : {"Text1", "lblWebsite", "btnOK", "Picture1"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>(next));
-            const QImage now = about->grab().toImage();
+            const QImage now = stillLook(about);
             QVERIFY2(!shown.contains(now) || QLatin1String(next) == "Picture1", next);
             shown << now;
         }

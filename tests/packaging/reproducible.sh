@@ -53,8 +53,15 @@ second="second/a/longer/folder"
 # shellcheck disable=SC2031 # as above: the first build's environment is not the second's
 (export TZ=Pacific/Kiritimati LC_ALL=$other_locale CMAKE_BUILD_PARALLEL_LEVEL=3 \
         FAKETIME=+400d NO_FAKE_STAT=1 LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
-        && umask 077 && build "$second")
-echo "second build: in a longer folder, 400 days later, TZ=Pacific/Kiritimati" \
+        && umask 077 && date +%s >"$work/second-clock" && build "$second")
+# The clock the second build saw, read under the same preload: a faketime that did not load
+# leaves it at today, and the year between the builds would be claimed but not made.
+days_later=$(( ($(cat "$work/second-clock") - $(date +%s)) / 86400 ))
+if [ "$days_later" -lt 399 ]; then
+    echo "the second build's clock was $days_later days ahead, not 400: faketime did not take" >&2
+    exit 1
+fi
+echo "second build: in a longer folder, $days_later days later, TZ=Pacific/Kiritimati" \
      "LC_ALL=$other_locale, umask 077, 3 jobs"
 
 status=0

@@ -2,6 +2,7 @@
 // and never hang.
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -40,6 +41,13 @@ inline QList<SeenMessageBox> answeringMessageBoxes(const std::function<void()> &
     return seen;
 }
 
+// The modal window a test is inspecting (see whileModal): expected, however long it stays.
+inline QPointer<QWidget> &inspectedModal()
+{
+    static QPointer<QWidget> inspected;
+    return inspected;
+}
+
 // Runs `open`, which shows a modal window and returns once it is closed, and meanwhile runs
 // `inspect` on that window; `inspect` is to close it. Returns whether a modal window came up.
 inline bool whileModal(const std::function<void()> &open,
@@ -52,7 +60,9 @@ inline bool whileModal(const std::function<void()> &open,
         if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
             poll.stop();
             seen = true;
+            inspectedModal() = modal;
             inspect(modal);
+            inspectedModal() = nullptr;
         }
     });
     poll.start();
@@ -60,8 +70,9 @@ inline bool whileModal(const std::function<void()> &open,
     return seen;
 }
 
-// Closes any modal window that is still open after a while, and remembers its title, so a
-// test that opens one by mistake fails instead of hanging.
+// Closes any modal window nobody inspects that is still open after a while (seen at two ticks
+// in a row), and remembers its title, so a test that opens one by mistake fails instead of
+// hanging. A modal window that merely happens to be open at one tick is left alone.
 class ModalWatchdog : public QObject
 {
 public:
@@ -69,10 +80,15 @@ public:
     {
         timer_.setInterval(patienceMs);
         connect(&timer_, &QTimer::timeout, this, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal == inspectedModal())
+                modal = nullptr;
+            if (modal && modal == lastSeen_) {
                 unexpected_.append(modal->windowTitle());
                 modal->close();
+                modal = nullptr;
             }
+            lastSeen_ = modal;
         });
         timer_.start();
     }
@@ -80,6 +96,7 @@ public:
 
 private:
     QTimer timer_;
+    QPointer<QWidget> lastSeen_;
     QStringList unexpected_;
 };
 
