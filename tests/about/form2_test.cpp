@@ -54,21 +54,23 @@ void hoverOver(QWidget *window, const char *control)
     hover(window, widget->mapTo(window, widget->rect().center()));
 }
 
-// The window's look once it holds still: a change of focus may take a moment to draw in full
-// (under Wine, the Windows theme redraws the notice box's frame a moment later), and a grab
-// taken meanwhile shows neither look.
-QImage stillLook(QWidget *window)
+// The pixels in which two looks of a window differ. Under Wine the Windows theme draws the four
+// corners of the notice box's frame (16 pixels) one way or the other from one paint to the next;
+// what shows the focus, or a focus mark left behind, changes hundreds.
+int differingPixels(const QImage &one, const QImage &other)
 {
-    QImage look = window->grab().toImage();
-    for (int tries = 0; tries < 40; ++tries) {
-        QTest::qWait(25);
-        QImage now = window->grab().toImage();
-        if (now == look)
-            break;
-        look = std::move(now);
+    if (one.size() != other.size())
+        return one.width() * one.height();
+    const QImage a = one.convertToFormat(QImage::Format_RGB32);
+    const QImage b = other.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
     }
-    return look;
+    return differing;
 }
+constexpr int kThemeNoise = 16;
 
 } // namespace
 
@@ -197,15 +199,20 @@ void Form2Test::layoutAndFocus()
         QVERIFY(!(about->windowFlags() & Qt::WindowCloseButtonHint));
         // The banner, the notice, the link, OK; each shows that it has the focus.
         QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>("Picture1"));
-        QList<QImage> shown{stillLook(about)};
+        QList<QImage> shown{about->grab().toImage()};
         for (const char *next : {"Text1", "lblWebsite", "btnOK", "Picture1"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), about->findChild<QWidget *>(next));
-            const QImage now = stillLook(about);
-            QVERIFY2(!shown.contains(now) || QLatin1String(next) == "Picture1", next);
+            const QImage now = about->grab().toImage();
+            if (QLatin1String(next) != "Picture1") {
+                for (const QImage &before : std::as_const(shown))
+                    QVERIFY2(differingPixels(now, before) > kThemeNoise, next);
+            }
             shown << now;
         }
-        QCOMPARE(shown.last(), shown.first());
+        QVERIFY2(differingPixels(shown.last(), shown.first()) <= kThemeNoise,
+                 qPrintable(QStringLiteral("%1 pixels differ").arg(
+                         differingPixels(shown.last(), shown.first()))));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
 
         for (const char *link : {"imgWebsite", "lblWebsite", "imgEmail"})
