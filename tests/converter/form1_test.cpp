@@ -133,9 +133,11 @@ void Form1Test::frameCannotMaximise()
     form_->setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(!form_->isMaximized());
     QCOMPARE(form_->size(), size);
+    // A real window system minimises a moment later (Windows, under Wine as well).
     form_->setWindowState(Qt::WindowMinimized);
-    QVERIFY(form_->isMinimized());
+    QTRY_VERIFY(form_->isMinimized());
     form_->setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(!form_->isMinimized());
 }
 
 // Clipped captions are a defect even when everything else works.

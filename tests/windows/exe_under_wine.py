@@ -158,9 +158,16 @@ class Zelk:
         height = int(run("identify", "-format", "%h", shot))
         return self.ocr(self.window, f"306x15+3+{height - 16}", psm="7", language=language)
 
-    def reads_ce_at_left(self):
-        """Whether the CE button is at the window's left, below the menu bar."""
-        return self.ocr(self.window, "52x30+4+24", psm="7") == "CE"
+    def ce_side(self):
+        """Where below the menu bar the CE button is read: "left", "right", or what was read
+        at both ends when CE was found at neither or at both."""
+        width = int(run("xdotool", "getwindowgeometry", "--shell", self.window)
+                    .split("WIDTH=")[1].split()[0])
+        left = self.ocr(self.window, "52x30+4+24", psm="7")
+        right = self.ocr(self.window, f"52x30+{width - 56}+24", psm="7")
+        if (left == "CE") != (right == "CE"):
+            return "left" if left == "CE" else "right"
+        return f"left {left!r}, right {right!r}"
 
     def strip_shows(self, line):
         return self.strip_text() == line
@@ -270,9 +277,16 @@ def main():
         captions = zelk.ocr_lines(zelk.window, "80x100+0+20", language="deu")
         expected = [german(english).replace("&", "") for english in
                     ("&Hexadecimal:", "&Decimal:", "&Octadecimal:", "&Binary:")]
+        english = [line.replace("&", "") for line in
+                   ("&Hexadecimal:", "&Decimal:", "&Octadecimal:", "&Binary:")]
         print(f"German captions read: {captions!r}, expected {expected!r}")
         check("German captions", reads_as(captions, expected, 0.8), True)
-        check("CE on the right in German", zelk.reads_ce_at_left(), False)
+        # Each line read nearer its German text than its English one: an untranslated window
+        # fails even where OCR reads loosely.
+        check("German captions nearer German than English",
+              [likeness(read, de) > likeness(read, en)
+               for read, de, en in zip(captions, expected, english)], [True] * 4)
+        check("CE in German", zelk.ce_side(), "right")
         zelk.enter("decimal", "3000000000")
         overflow = german("OVERFLOW - Press CE to continue")
         wait_until("the German overflow line",
@@ -287,7 +301,7 @@ def main():
         # In Hebrew the window is mirrored, CE on the left, and the numbers are as ever.
         ensure_locale("he_IL.UTF-8")
         zelk = Zelk(exe, folder, "he_IL.UTF-8")
-        check("CE on the left in Hebrew", zelk.reads_ce_at_left(), True)
+        check("CE in Hebrew", zelk.ce_side(), "left")
         zelk.enter("decimal", "255")
         check("typing 255 in Hebrew", zelk.read("hexadecimal"), "FF")
         if shots:
