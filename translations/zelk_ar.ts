@@ -6,7 +6,7 @@
     <message>
         <source>&amp;Hexadecimal:</source>
         <extracomment>Caption of the hexadecimal field, right-aligned in about 70 pixels of an 8-point narrow font. The letter after &amp; is its access key (Alt+letter); the four captions, CE and Menu need four different ones.</extracomment>
-        <translation>ست عشري (&amp;H):</translation>
+        <translation>أساس 16 (&amp;H):</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
@@ -21,7 +21,7 @@
     <message>
         <source>&amp;Decimal:</source>
         <extracomment>Caption of the decimal field; see the hexadecimal caption.</extracomment>
-        <translation>عشري (&amp;D):</translation>
+        <translation>أساس 10 (&amp;D):</translation>
     </message>
     <message>
         <source>Decimal</source>
@@ -36,7 +36,7 @@
     <message>
         <source>&amp;Octadecimal:</source>
         <extracomment>Caption of the octal (base 8) field; see the hexadecimal caption. The English &quot;Octadecimal&quot; is the program&apos;s own word for octal.</extracomment>
-        <translation>ثماني (&amp;O):</translation>
+        <translation>أساس 8 (&amp;O):</translation>
     </message>
     <message>
         <source>Octadecimal</source>
@@ -51,7 +51,7 @@
     <message>
         <source>&amp;Binary:</source>
         <extracomment>Caption of the binary field; see the hexadecimal caption.</extracomment>
-        <translation>ثنائي (&amp;B):</translation>
+        <translation>أساس 2 (&amp;B):</translation>
     </message>
     <message>
         <source>Binary</source>

@@ -155,7 +155,7 @@
     <message>
         <source>OK</source>
         <extracomment>The About window&apos;s only button, which closes it.</extracomment>
-        <translation>Ceart ma-thà</translation>
+        <translation>Dùin</translation>
     </message>
     <message>
         <source>Notice</source>

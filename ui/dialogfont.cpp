@@ -9,9 +9,10 @@ QFont dialogFont()
     QFont font;
 #ifdef Q_OS_WIN
     // The dialog font the layout was measured in, as every Windows has it; Tahoma, the later
-    // dialog font, is wider and would clip the captions at this size.
-    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"),
-                      QStringLiteral("Tahoma")});
+    // dialog font, is wider and would clip the captions at this size. Not "MS Sans Serif": on
+    // Windows that is a bitmap font, which Qt's DirectWrite fonts never use, and Wine's outline
+    // font of that name is wider still and has no dash.
+    font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
 #else
     // Elsewhere a narrow font of the same measure.
     font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),

@@ -5,6 +5,7 @@
 #include "tests/support/testmain.h"
 #include "ui/readablecolour.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAccessible>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QWindow>
@@ -17,6 +18,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <QtCore/qt_windows.h>
+#endif
 
 using zelk::Form1;
 using zelk::Form2;
@@ -177,6 +182,17 @@ void Form2Test::frameCannotMaximise()
 
 void Form2Test::layoutAndFocus()
 {
+#ifdef Q_OS_WIN
+    // While Windows animates inside windows, as it does unless told not to, the Vista style
+    // fades each change of focus in and out and pulses the default button: the looks compared
+    // below are the still ones.
+    BOOL animated = FALSE;
+    SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &animated, 0);
+    SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, nullptr, 0);
+    const auto restore = qScopeGuard([animated] {
+        SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, reinterpret_cast<void *>(animated), 0);
+    });
+#endif
     inAbout([](QWidget *about) {
         QCOMPARE(about->size(), QSize(345, 305));
         QVERIFY(about->windowFlags() & Qt::Tool);

@@ -15,6 +15,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 
 #include <array>
 #include <memory>
@@ -107,6 +108,11 @@ void Form1Test::startsEmptyAndIdle()
 void Form1Test::windowLayout()
 {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Zelk"));
+#ifdef Q_OS_WIN
+    // The measures below are the Vista style's, whatever Qt would choose (on Windows 11 its
+    // Windows 11 style; on the offscreen platform Fusion).
+    QCOMPARE(form_->style()->name(), QStringLiteral("windowsvista"));
+#endif
     QCOMPARE(form_->centralWidget()->size(), QSize(313, 121));
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
     QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));

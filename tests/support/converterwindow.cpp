@@ -104,8 +104,10 @@ bool ConverterUnderTest::start()
     if (!QTest::qWaitForWindowActive(form_.get()))
         return false;
     statusAtStart_ = statusLine(form_.get());
-    // A move to where the pointer already is reports nothing: start each test elsewhere.
-    QTest::mouseMove(form_.get(), QPoint(0, 0));
+    // A move to where the pointer already is reports nothing: start each test elsewhere, on
+    // the menu bar. Not at (0, 0), which QTest takes for the window's middle, where in a taller
+    // font a field is.
+    QTest::mouseMove(form_.get(), QPoint(1, 1));
     watchdog_ = std::make_unique<ModalWatchdog>();
     return true;
 }

@@ -72,9 +72,12 @@ class Zelk:
         with open(opener, "w") as script:  # Wine hands web addresses to the desktop's opener
             script.write(f'#!/bin/sh\necho "$1" >> {self.opened}\n')
         os.chmod(opener, 0o755)
-        # Wine takes the user's language from the locale.
+        # Wine takes the user's language from the locale. Qt draws through GDI: Wine's
+        # DirectWrite neither hints nor smooths small text, as Windows' does for Qt (in GDI's
+        # measure), and leaves letters OCR cannot tell apart.
         env = dict(os.environ, PATH=os.path.dirname(opener) + ":" + os.environ["PATH"],
-                   BROWSER=opener, WINEDEBUG="-all,+relay", LANG=language, LC_ALL=language)
+                   BROWSER=opener, WINEDEBUG="-all,+relay", LANG=language, LC_ALL=language,
+                   QT_QPA_PLATFORM="windows:fontengine=gdi")
         wine_run = os.path.join(HERE, "wine-run.sh")
         # A session of the prefix left from another display could not show the window here;
         # trace only the system beep among all calls into Windows.
