@@ -211,8 +211,8 @@ void Form2Test::layoutAndFocus()
             shown << now;
         }
         QVERIFY2(differingPixels(shown.last(), shown.first()) <= kThemeNoise,
-                 qPrintable(QStringLiteral("%1 pixels differ").arg(
-                         differingPixels(shown.last(), shown.first()))));
+                 qPrintable(QStringLiteral("%1 pixels differ")
+                                    .arg(differingPixels(shown.last(), shown.first()))));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
 
         for (const char *link : {"imgWebsite", "lblWebsite", "imgEmail"})

@@ -39,7 +39,7 @@ bool minimisesUnderWine()
 #ifdef Q_OS_WIN
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return QGuiApplication::platformName() == QLatin1String("windows") && ntdll
-        && GetProcAddress(ntdll, "wine_get_version");
+            && GetProcAddress(ntdll, "wine_get_version");
 #else
     return false;
 #endif
