@@ -9,8 +9,8 @@ The documents: README.md, every CONTRIBUTING.md and docs/*.md, or those named as
   of a console block only the lines after a "$ " prompt), or
   an inline code span that starts (after any VAR=value, sudo or xvfb-run -a) with a path, cmake
   or ctest.
-- A script it runs exists in the repository and has its run bit; what the build makes (build/)
-  is left alone.
+- A script it runs exists in the repository and, unless run through bash, sh or python3, has its
+  run bit; what the build makes (build/) is left alone.
 - A script is given only the options it takes: those its usage line shows in brackets, those it
   compares its arguments with ("${1:-}" = "--quick") or matches in a case over them, or, for a
   Python script, those it adds to its argparse parser. Where a script matches its first argument
@@ -34,6 +34,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHELL_LANGUAGES = {"", "sh", "bash", "shell", "console", "sh-session"}
 PREFIX_WORDS = ("sudo", "xvfb-run", "-a")
+INTERPRETERS = ("bash", "sh", "python3")
 
 
 def documents():
@@ -181,6 +182,10 @@ def check(document, presets, labels):
             continue
         while words and (re.match(r"^[A-Z_]+=", words[0]) or words[0] in PREFIX_WORDS):
             words.pop(0)
+        # A script run through its interpreter (bash scripts/test.sh) is checked as the script.
+        interpreted = len(words) > 1 and words[0] in INTERPRETERS and "/" in words[1]
+        if interpreted:
+            words.pop(0)
         if not words:
             continue
         command, arguments = words[0], words[1:]
@@ -191,7 +196,7 @@ def check(document, presets, labels):
             if not os.path.isfile(path):
                 problems.append(f"'{line}': {command} does not exist")
                 continue
-            if not os.access(path, os.X_OK):
+            if not interpreted and not os.access(path, os.X_OK):
                 problems.append(f"'{line}': {command} has no run bit")
             options, first_words = script_interface(path)
             if "--" in arguments and "--" in options:
