@@ -302,6 +302,11 @@ def listen_to(binary, language, version, verbose):
         with open(opener, "w") as script:
             script.write(f'#!/bin/sh\necho "$1" >> {opened}\n')
         os.chmod(opener, 0o755)
+        if not (menu_key + about_key).isascii():
+            # German's Ü on a German keyboard, as its users type it: a letter the layout lacks
+            # is lent a key of its own for a moment (xdotool), and Qt may read the key before
+            # the new keymap, which loses it.
+            session.run(["setxkbmap", language])
         env = dict(QT_QPA_PLATFORM="xcb", LANGUAGE=language, LANG=LANGUAGES[language],
                    PATH=os.path.dirname(opener) + ":" + session.env["PATH"], BROWSER=opener)
         zelk = []
