@@ -50,14 +50,15 @@ build() {
 # shellcheck disable=SC2030 # each build's environment is its own, gone with its subshell
 (export TZ=UTC LC_ALL=C.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=2 && umask 022 && build first)
 second="second/a/longer/folder"
+today=$(date +%s)
 # shellcheck disable=SC2031 # as above: the first build's environment is not the second's
 (export TZ=Pacific/Kiritimati LC_ALL=$other_locale CMAKE_BUILD_PARALLEL_LEVEL=3 \
         FAKETIME=+400d NO_FAKE_STAT=1 LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 \
         && umask 077 && date +%s >"$work/second-clock" && build "$second")
 # The clock the second build saw, read under the same preload: a faketime that did not load
 # leaves it at today, and the year between the builds would be claimed but not made.
-days_later=$(( ($(cat "$work/second-clock") - $(date +%s)) / 86400 ))
-if [ "$days_later" -lt 399 ]; then
+days_later=$(( ($(cat "$work/second-clock") - today) / 86400 ))
+if [ "$days_later" -lt 400 ]; then
     echo "the second build's clock was $days_later days ahead, not 400: faketime did not take" >&2
     exit 1
 fi
