@@ -1095,9 +1095,7 @@ class KWinSession(Session):
             menus = os.path.join(self.env["XDG_CONFIG_HOME"], "menus")
             os.makedirs(menus, exist_ok=True)
             with open(os.path.join(menus, "applications.menu"), "w") as f:
-                f.write("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                        " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-                        "<Menu><Name>Applications</Name><DefaultAppDirs/>"
+                f.write("<Menu><Name>Applications</Name><DefaultAppDirs/>"
                         "<Include><All/></Include></Menu>\n")
             self.run(["kbuildsycoca6", "--noincremental"], timeout=60)
 
