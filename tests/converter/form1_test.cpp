@@ -34,7 +34,7 @@ enum class Input { Typed, Pasted };
 
 // Whether the tests run under Wine on its own windows, which leave minimising to the X window
 // manager and answer at once that the window is restored.
-bool minimisesUnderWine()
+bool onWinesOwnWindows()
 {
 #ifdef Q_OS_WIN
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -150,7 +150,7 @@ void Form1Test::frameCannotMaximise()
     form_->setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(!form_->isMaximized());
     QCOMPARE(form_->size(), size);
-    if (minimisesUnderWine()) {
+    if (onWinesOwnWindows()) {
         qInfo("not minimised: Wine's windows leave it to the X window manager");
         return;
     }
