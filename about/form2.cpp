@@ -159,7 +159,8 @@ void Form2::createTitleAndVersion()
     //: program, both names).
     title->setAccessibleName(tr("Calvenor Zelk number converter"));
 
-    auto *copyright = new QLabel(tr(kCopyright), this);
+    auto *copyright = new QLabel(
+            tr(kCopyright).arg(QLatin1String(kCopyrightYear), QLatin1String(kMaker)), this);
     copyright->setObjectName(QStringLiteral("Label2"));
     place(copyright, twips(2640, 1920, 2175, 495));
     copyright->setAlignment(Qt::AlignCenter);

@@ -143,9 +143,9 @@
         <translation>لك أن تستخدم Zelk بحرية، وأن تعطيه لمن تشاء كما هو دون أي تعديل. يُقدَّم البرنامج دون أي ضمان من أي نوع، فتحقّق بنفسك من الأرقام التي تهمّك.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>‏© 2026 Calvenor. جميع&#xa0;الحقوق&#xa0;محفوظة.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>‏© %1 %2. جميع&#xa0;الحقوق&#xa0;محفوظة.</translation>
     </message>
     <message>
         <source>About Zelk</source>

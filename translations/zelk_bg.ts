@@ -143,9 +143,9 @@
         <translation>Zelk може свободно да се използва и да се предава на всеки в непроменен вид. Програмата се предлага без каквито и да е гаранции: проверявайте числата, които са важни за вас.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Всички права запазени.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Всички права запазени.</translation>
     </message>
     <message>
         <source>About Zelk</source>

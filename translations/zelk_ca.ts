@@ -147,9 +147,9 @@
         <translation>Podeu fer servir Zelk lliurement i passar-lo sense canvis a qualsevol persona. Es proporciona sense cap mena de garantia: comproveu els nombres que us importin.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Tots els drets reservats.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Tots els drets reservats.</translation>
     </message>
     <message>
         <source>About Zelk</source>

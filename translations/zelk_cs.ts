@@ -143,9 +143,9 @@
         <translation>Zelk můžete volně používat a v nezměněné podobě předávat komukoli. Program se poskytuje bez jakékoli záruky: čísla, na kterých vám záleží, si ověřte.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Všechna práva vyhrazena.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Všechna práva vyhrazena.</translation>
     </message>
     <message>
         <source>About Zelk</source>

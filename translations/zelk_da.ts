@@ -148,9 +148,9 @@
         <translation>Zelk må frit bruges og gives uændret videre til hvem som helst. Programmet leveres uden nogen form for garanti: kontrollér selv de tal, der betyder noget for dig.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Alle rettigheder forbeholdes.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Alle rettigheder forbeholdes.</translation>
     </message>
     <message>
         <source>About Zelk</source>

@@ -143,9 +143,9 @@
         <translation>Zelk darf frei verwendet und unverändert an jeden weitergegeben werden. Es wird ohne jegliche Gewährleistung bereitgestellt: Prüfen Sie die Zahlen, auf die es Ihnen ankommt.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>Copyright © 2026 Calvenor. Alle Rechte vorbehalten.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>Copyright © %1 %2. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>About Zelk</source>

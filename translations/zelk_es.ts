@@ -147,9 +147,9 @@
         <translation>Zelk puede usarse libremente y compartirse con cualquier persona, siempre que no se modifique. Se ofrece sin garantía de ningún tipo: compruebe los números que sean importantes para usted.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Todos los derechos reservados.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Todos los derechos reservados.</translation>
     </message>
     <message>
         <source>About Zelk</source>

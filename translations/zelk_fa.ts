@@ -143,9 +143,9 @@
         <translation>استفاده از Zelk آزاد است و می‌توانید آن را بدون هیچ تغییری در اختیار هر کسی بگذارید. این برنامه هیچ‌گونه ضمانتی ندارد: اعدادی را که برایتان مهم‌اند، خودتان بررسی کنید.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>‏© 2026 Calvenor. همهٔ&#xa0;حقوق&#xa0;محفوظ&#xa0;است.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>‏© %1 %2. همهٔ&#xa0;حقوق&#xa0;محفوظ&#xa0;است.</translation>
     </message>
     <message>
         <source>About Zelk</source>

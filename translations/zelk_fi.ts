@@ -143,9 +143,9 @@
         <translation>Zelkiä saa käyttää vapaasti ja antaa muuttamattomana edelleen kenelle tahansa. Ohjelmalla ei ole minkäänlaista takuuta: tarkista itse luvut, joilla on sinulle merkitystä.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Kaikki oikeudet pidätetään.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Kaikki oikeudet pidätetään.</translation>
     </message>
     <message>
         <source>About Zelk</source>

@@ -143,9 +143,9 @@
         <translation>Zelk est libre d&apos;utilisation et peut être transmis à quiconque, sans modification. Il est fourni sans aucune garantie&#xa0;: vérifiez les nombres qui comptent pour vous.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>Copyright © 2026 Calvenor. Tous droits réservés.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>Copyright © %1 %2. Tous droits réservés.</translation>
     </message>
     <message>
         <source>About Zelk</source>

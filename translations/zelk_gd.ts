@@ -143,9 +143,9 @@
         <translation>Faodaidh tu Zelk a chleachdadh mar a thogras tu agus a thoirt seachad, gun atharrachadh, do dhuine sam bith. Chan eil barantas de sheòrsa sam bith na chois: dearbh thu fhèin na h-àireamhan a tha cudromach dhut.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Gach còir glèidhte.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Gach còir glèidhte.</translation>
     </message>
     <message>
         <source>About Zelk</source>

@@ -143,9 +143,9 @@
         <translation>מותר להשתמש ב־Zelk בחופשיות ולהעביר אותו לכל אדם, ללא שינוי. התוכנה מסופקת ללא אחריות מכל סוג שהוא: יש לבדוק בעצמך את המספרים שחשובים לך.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>‏© 2026 Calvenor. כל&#xa0;הזכויות&#xa0;שמורות.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>‏© %1 %2. כל&#xa0;הזכויות&#xa0;שמורות.</translation>
     </message>
     <message>
         <source>About Zelk</source>

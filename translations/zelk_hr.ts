@@ -143,9 +143,9 @@
         <translation>Zelk možeš slobodno koristiti i u neizmijenjenom obliku prosljeđivati bilo kome. Isporučuje se bez ikakvog jamstva: provjeri brojeve koji su ti važni.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Sva prava pridržana.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Sva prava pridržana.</translation>
     </message>
     <message>
         <source>About Zelk</source>

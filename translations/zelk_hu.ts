@@ -143,9 +143,9 @@
         <translation>A Zelk szabadon használható, és változatlan formában bárkinek továbbadható. A programra semmilyen garancia nem vonatkozik: az Ön számára fontos számokat ellenőrizze.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Minden jog fenntartva.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Minden jog fenntartva.</translation>
     </message>
     <message>
         <source>About Zelk</source>

@@ -145,9 +145,9 @@
         <translation>Zelk si può usare liberamente e condividere con chiunque, purché senza modifiche. È fornito senza alcuna garanzia: controlla i numeri che per te sono importanti.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>Copyright © 2026 Calvenor. Tutti i diritti riservati.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>Copyright © %1 %2. Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>About Zelk</source>

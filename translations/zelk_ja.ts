@@ -142,10 +142,10 @@
         <translation>Zelk は自由に使用でき、変更を加えずに誰にでも配布できます。いかなる保証もありませんので、重要な数値はご自身で確認してください。</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
         <translatorcomment>Same as English: Japanese software writes its copyright line in English, and 無断複製 would forbid the copying that the notice allows.</translatorcomment>
-        <translation>Copyright © 2026 Calvenor. All rights reserved.</translation>
+        <translation>Copyright © %1 %2. All rights reserved.</translation>
     </message>
     <message>
         <source>About Zelk</source>

@@ -143,9 +143,9 @@
         <translation>Zelk는 자유롭게 사용할 수 있으며, 변경하지 않은 그대로 누구에게나 배포할 수 있습니다. 어떠한 보증도 제공하지 않으므로 중요한 숫자는 직접 확인하십시오.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>Copyright © 2026 Calvenor. 모든 권리 보유.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>Copyright © %1 %2. 모든 권리 보유.</translation>
     </message>
     <message>
         <source>About Zelk</source>

@@ -144,9 +144,9 @@
         <translation>Zelk mag vrij worden gebruikt en ongewijzigd aan iedereen worden doorgegeven. Er wordt geen enkele garantie gegeven: controleer de getallen die voor u belangrijk zijn.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Alle rechten voorbehouden.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <source>About Zelk</source>

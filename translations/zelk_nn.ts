@@ -143,9 +143,9 @@
         <translation>Du kan fritt bruke Zelk og gje programmet vidare, uendra, til kven som helst. Det kjem utan nokon form for garanti: kontroller sjølv dei tala som betyr noko for deg.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Alle rettar reserverte.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Alle rettar reserverte.</translation>
     </message>
     <message>
         <source>About Zelk</source>

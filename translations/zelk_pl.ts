@@ -144,9 +144,9 @@
         <translation>Z programu Zelk można swobodnie korzystać i przekazywać go każdemu w niezmienionej postaci. Program nie jest objęty żadną gwarancją: sprawdzaj liczby, które są dla ciebie ważne.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Wszelkie prawa zastrzeżone.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>About Zelk</source>

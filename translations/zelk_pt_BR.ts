@@ -148,9 +148,9 @@
         <translation>O Zelk é de uso livre e pode ser repassado a qualquer pessoa, sem alterações. Ele não tem nenhum tipo de garantia: confira os números que forem importantes para você.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Todos os direitos reservados.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Todos os direitos reservados.</translation>
     </message>
     <message>
         <source>About Zelk</source>

@@ -143,9 +143,9 @@
         <translation>Zelk можно свободно использовать и передавать кому угодно без изменений. Программа предоставляется без каких-либо гарантий: проверяйте числа, которые для вас важны.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>Copyright © 2026 Calvenor. Все права защищены.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>Copyright © %1 %2. Все права защищены.</translation>
     </message>
     <message>
         <source>About Zelk</source>

@@ -143,9 +143,9 @@
         <translation>Zelk môžete voľne používať a v nezmenenej podobe odovzdávať komukoľvek. Program sa poskytuje bez akejkoľvek záruky: čísla, na ktorých vám záleží, si overte.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Všetky práva vyhradené.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Všetky práva vyhradené.</translation>
     </message>
     <message>
         <source>About Zelk</source>

@@ -143,9 +143,9 @@
         <translation>Zelk&apos;i özgürce kullanabilir ve hiçbir değişiklik yapmadan dilediğiniz herkese verebilirsiniz. Program hiçbir garanti olmaksızın sunulur: sizin için önemli olan sayıları kendiniz kontrol edin.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor. Tüm&#xa0;hakları&#xa0;saklıdır.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2. Tüm&#xa0;hakları&#xa0;saklıdır.</translation>
     </message>
     <message>
         <source>About Zelk</source>

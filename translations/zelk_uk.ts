@@ -143,9 +143,9 @@
         <translation>Zelk можна вільно використовувати й передавати будь-кому без змін. Програма надається без жодних гарантій: перевіряйте числа, які для вас важливі.</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>Copyright © 2026 Calvenor. Усі права захищено.</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>Copyright © %1 %2. Усі права захищено.</translation>
     </message>
     <message>
         <source>About Zelk</source>

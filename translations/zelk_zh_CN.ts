@@ -142,9 +142,9 @@
         <translation>Zelk 可自由使用，并可原样分发给任何人。本软件不提供任何形式的担保，重要的数字请自行核对。</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>版权所有 © 2026 Calvenor。保留所有权利。</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>版权所有 © %1 %2。保留所有权利。</translation>
     </message>
     <message>
         <source>About Zelk</source>

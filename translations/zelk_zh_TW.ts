@@ -142,9 +142,9 @@
         <translation>Zelk 可自由使用，也可以原封不動地轉送給任何人。本軟體不提供任何形式的擔保：對您重要的數字，請自行核對。</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Calvenor. All rights reserved.</source>
-        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each.</extracomment>
-        <translation>© 2026 Calvenor 版權所有</translation>
+        <source>Copyright © %1 %2. All rights reserved.</source>
+        <extracomment>The maker&apos;s copyright line, centred on two lines of about 145 pixels each. %1 is the year (2026), %2 the maker&apos;s name (Calvenor), which is not translated.</extracomment>
+        <translation>© %1 %2 版權所有</translation>
     </message>
     <message>
         <source>About Zelk</source>

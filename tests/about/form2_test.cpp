@@ -1,6 +1,7 @@
 // The About window, opened the way a user opens it: from the converter's menu.
 
 #include "about/form2.h"
+#include "about/maker.h"
 #include "tests/support/convertertest.h"
 #include "tests/support/testmain.h"
 #include "ui/readablecolour.h"
@@ -144,6 +145,11 @@ void Form2Test::opensOnceAndShowsAgain()
         QCOMPARE(about->windowTitle(), QStringLiteral("About Zelk"));
         QCOMPARE(about->findChild<QLabel *>("lblVersion")->text(),
                  QStringLiteral(ZELK_VERSION_TEXT));
+        // The year and the maker filled in, whatever year the release is of.
+        QCOMPARE(about->findChild<QLabel *>("Label2")->text(),
+                 QStringLiteral("Copyright © %1 %2. All rights reserved.")
+                         .arg(QLatin1String(zelk::kCopyrightYear), QLatin1String(zelk::kMaker)));
+        QCOMPARE(QString::fromLatin1(zelk::kCopyrightYear).size(), 4);
         // What the window system is told: a tool window, owned by the converter's window and
         // modal to the whole program, so that no desktop lets the converter take input under it.
         const QWindow *shown = about->windowHandle();

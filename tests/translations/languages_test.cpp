@@ -2,6 +2,7 @@
 // own font, access keys unique, Qt's own texts in the same language, the windows mirrored for a
 // right-to-left language, and the numbers untouched.
 
+#include "about/maker.h"
 #include "app/startup.h"
 #include "converter/form1.h"
 #include "tests/support/converterwindow.h"
@@ -367,13 +368,21 @@ void LanguagesTest::everyTextTranslated()
             continue; // Qt's own, checked below by its translation
         QVERIFY2(shown.contains(text.key()), qPrintable(text.key()));
         const QString &translated = shown[text.key()];
+        // The copyright line is translated with its year and maker as placeholders, which
+        // every language fills in.
+        const bool copyright = text.value()
+                == QString::fromUtf8(zelk::kCopyright)
+                           .arg(QLatin1String(zelk::kCopyrightYear), QLatin1String(zelk::kMaker));
+        QVERIFY2(!copyright
+                         || (translated.contains(QLatin1String(zelk::kCopyrightYear))
+                             && translated.contains(QLatin1String(zelk::kMaker))),
+                 qPrintable(translated));
         if (translated != text.value() || names.contains(text.value()))
             continue;
+        const QByteArray source = copyright ? QByteArray(zelk::kCopyright) : text.value().toUtf8();
         bool kept = false;
-        for (const char *context : {"zelk::Form1", "zelk::Form2", "zelk::StatusStrip"}) {
-            kept = kept
-                    || own.translate(context, text.value().toUtf8().constData()) == text.value();
-        }
+        for (const char *context : {"zelk::Form1", "zelk::Form2", "zelk::StatusStrip"})
+            kept = kept || own.translate(context, source.constData()) == QString::fromUtf8(source);
         QVERIFY2(kept, qPrintable(text.key() + QStringLiteral(": ") + text.value()));
     }
     // Qt's own entries of the context menu, in the same language.
