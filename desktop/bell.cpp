@@ -1,4 +1,5 @@
 #include "desktop/bell.h"
+#include "desktop/bell_p.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>

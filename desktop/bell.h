@@ -11,8 +11,4 @@ namespace zelk {
 // Returns at once, never waits for an answer, and prints nothing.
 void ringBell(QWidget *window);
 
-// For tests on Qt's offscreen platform, where ringBell() rings nothing: from now on it rings the
-// sound theme's bell there, as on a platform with no bell of its own.
-void ringThemeBellOffscreen();
-
 } // namespace zelk

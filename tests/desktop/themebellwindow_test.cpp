@@ -2,7 +2,7 @@
 // stand-in that holds each sound until the test lets it go, as a slow sound server does), a
 // refused key returns at once, the next keys are handled and the window repaints; the keys
 // refused meanwhile make one more bell, not one each.
-#include "desktop/bell.h"
+#include "desktop/bell_p.h"
 #include "tests/support/convertertest.h"
 #include "tests/support/testmain.h"
 
