@@ -2,7 +2,8 @@
 # Builds the optimised program with its benchmarks and runs them: the conversions and a
 # keystroke (Google Benchmark, offscreen), then start-up, memory and the first About window
 # against a bare Qt window (under Xvfb), and writes the figures into docs/performance.md. With
-# --quick each runs once, briefly, to show it works, and writes nothing.
+# --quick the conversions and keystrokes run once, briefly, and start-up twice, to show they work,
+# and it writes nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
