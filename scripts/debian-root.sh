@@ -7,10 +7,12 @@
 # Usage: scripts/debian-root.sh RELEASE                 makes the root; prints its folder
 #        scripts/debian-root.sh RELEASE -- COMMAND...   runs COMMAND there, in this clone
 #
-# RELEASE is a codename (bookworm, trixie). COMMAND runs as root in the root, in this clone at the
-# same path, with the clone's build/ folder replaced by build/RELEASE/ so that the two releases'
-# builds never mix; the cache folder is there at its own path too. The mounts are the command's
-# own (a mount namespace of its own): they end with it, however it ends.
+# RELEASE is a codename (scripts/packages.sh names the two). COMMAND runs as root in the root, in
+# this clone at the same path, with the clone's build/ folder replaced by build/RELEASE/ so that
+# the two releases' builds never mix; the cache folder is there at its own path too. The mounts
+# are the command's own (a mount namespace of its own): they end with it, however it ends. While
+# a command runs in a root, the root is locked, shared: another run may use it too, but none
+# brings it up to date, replaces or deletes it until the command ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 clone=$PWD
@@ -76,10 +78,11 @@ cache=${ZELK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zelk}
 root=$cache/debian-$release-$key
 
 # Runs a command in the root with the system folders it needs, in a mount namespace of its own.
-# Arguments: the root, then the command; the environment is a clean one.
+# Arguments: the root; the clone to bind at its own path and the folder to bind as its build/
+# (both empty: neither); then the command. The environment is a clean one.
 enter() {
-    local target=$1
-    shift
+    local target=$1 clone_folder=$2 build_folder=$3
+    shift 3
     # shellcheck disable=SC2016 # the script is the inner bash's, which expands its own arguments
     unshare --mount --propagation private -- bash -euo pipefail -c '
         root=$1 clone=$2 build=$3 cache=$4
@@ -101,7 +104,7 @@ enter() {
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
             ZELK_CACHE="$cache" ${CI:+CI=$CI} \
             bash -c "cd \"\${1:-/}\" && shift && exec \"\$@\"" bash "$clone" "$@"
-    ' bash "$target" "${ZELK_ENTER_CLONE:-}" "${ZELK_ENTER_BUILD:-}" "$cache" "$@"
+    ' bash "$target" "$clone_folder" "$build_folder" "$cache" "$@"
 }
 
 make_root() {
@@ -131,9 +134,9 @@ make_root() {
         touch "$work/.debootstrapped"
     fi
     echo "== Debian $release root: installing ${#packages[@]} packages" >&2
-    enter "$work" bash -c 'export DEBIAN_FRONTEND=noninteractive
+    enter "$work" "" "" bash -c 'export DEBIAN_FRONTEND=noninteractive
         apt-get update -qq && apt-get install -y -qq --no-install-recommends "$@" >/dev/null' \
-        bash "${packages[@]}" >"$cache/root-$release.log" 2>&1 \
+        bash "${packages[@]}" >"$cache/root-$release.log" 2>&1 9>&- \
         || { tail -n 20 "$cache/root-$release.log" >&2
              echo "installing the packages in the $release root failed; see $cache/root-$release.log" >&2; exit 1; }
     date +%s >"$work/.refreshed"
@@ -142,23 +145,35 @@ make_root() {
     mv "$work" "$root"
 }
 
+ready() {
+    [ -f "$root/.refreshed" ] && [ $(( $(date +%s) - $(cat "$root/.refreshed") )) -le $((7 * 24 * 3600)) ]
+}
+
 mkdir -p "$cache"
+# Every run that uses a root of this release holds its lock shared; making, updating or
+# replacing one needs it alone.
 exec 9>"$cache/debian-$release.lock"
-flock 9 # one maker of a release's root at a time
-if [ ! -f "$root/.refreshed" ]; then
-    make_root
-elif [ $(( $(date +%s) - $(cat "$root/.refreshed") )) -gt $((7 * 24 * 3600)) ]; then
-    echo "== Debian $release root: bringing it up to date" >&2
-    enter "$root" bash -c 'export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq && apt-get upgrade -y -qq >/dev/null' >"$cache/root-$release.log" 2>&1 \
-        || { tail -n 20 "$cache/root-$release.log" >&2; echo "updating the $release root failed" >&2; exit 1; }
-    date +%s >"$root/.refreshed"
+flock -s 9
+if ! ready; then
+    flock -u 9
+    flock 9
+    if [ ! -f "$root/.refreshed" ]; then
+        make_root
+    elif ! ready; then
+        echo "== Debian $release root: bringing it up to date" >&2
+        enter "$root" "" "" bash -c 'export DEBIAN_FRONTEND=noninteractive
+            apt-get update -qq && apt-get upgrade -y -qq >/dev/null' >"$cache/root-$release.log" 2>&1 9>&- \
+            || { tail -n 20 "$cache/root-$release.log" >&2; echo "updating the $release root failed" >&2; exit 1; }
+        date +%s >"$root/.refreshed"
+    fi
+    flock -s 9
 fi
-flock -u 9
 
 if [ $# -eq 0 ]; then
     echo "$root"
     exit 0
 fi
 mkdir -p "build/$release"
-ZELK_ENTER_CLONE=$clone ZELK_ENTER_BUILD=$clone/build/$release enter "$root" "$@"
+# The lock stays with this script, which waits for the command: not with the command, whose
+# leftover daemons would keep it.
+enter "$root" "$clone" "$clone/build/$release" "$@" 9>&-

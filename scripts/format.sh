@@ -8,9 +8,9 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 # One version, named: another clang-format may lay the same code out differently. It is Debian
 # 12's; on a later release this script runs again in a Debian 12 root (scripts/debian-root.sh).
-if [ "$ZELK_DEBIAN" != bookworm ]; then
+if [ "$ZELK_DEBIAN" != "$OLDER_RELEASE" ]; then
     echo "== clang-format 14 is Debian 12's: running $0 in a Debian 12 root" >&2
-    exec bash scripts/debian-root.sh bookworm -- bash scripts/format.sh "$@"
+    exec bash scripts/debian-root.sh "$OLDER_RELEASE" -- bash scripts/format.sh "$@"
 fi
 ensure_packages "${LINT_PACKAGES[@]}"
 format=clang-format-14

@@ -5,11 +5,22 @@
 # The package lists below are read by the scripts that source this file, never here:
 # shellcheck disable=SC2034
 
+# The two Debian releases Zelk is built and tested on, by codename: the older, with Qt 6.4, and
+# the newer, with Qt 6.8, whose Qt builds zelk.exe. Every script names them through these.
+OLDER_RELEASE=bookworm
+NEWER_RELEASE=trixie
+
 # The Debian release the packages are named for: the machine's own, unless ZELK_DEBIAN names
-# another (as scripts/debian-root.sh does, to list what a root of that release needs).
+# another (as scripts/debian-root.sh does, to list what a root of that release needs); and the
+# other supported one, which the other-release stage tests in a root of its own.
 # shellcheck source=/dev/null # the machine's file, not one of the clone's
 . /etc/os-release
-ZELK_DEBIAN=${ZELK_DEBIAN:-${VERSION_CODENAME:-bookworm}}
+ZELK_DEBIAN=${ZELK_DEBIAN:-${VERSION_CODENAME:-$OLDER_RELEASE}}
+if [ "$ZELK_DEBIAN" = "$OLDER_RELEASE" ]; then
+    OTHER_RELEASE=$NEWER_RELEASE
+else
+    OTHER_RELEASE=$OLDER_RELEASE
+fi
 
 # Installs the Debian packages named as arguments that are missing.
 ensure_packages() {
@@ -28,8 +39,9 @@ ensure_packages() {
     fi
     echo "Installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # Another install may be under way (the test command prepares in the background): wait for it.
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
+    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # Every date in what the build makes (the compiled-in resources, the package's files, the zip's)
@@ -42,20 +54,21 @@ use_commit_date() {
     export SOURCE_DATE_EPOCH
 }
 
-# zelk.exe is built with Debian 13's Qt (6.8, a long-term-support release): on an older release
-# the script given runs again in a Debian 13 root (scripts/debian-root.sh), whose build/ folder is
-# this clone's build/trixie/. Call it with the script's path and arguments, at the script's top.
-windows_on_trixie() {
-    if [ "$ZELK_DEBIAN" = bookworm ]; then
-        echo "== Windows builds use Debian 13's Qt: running $1 in a Debian 13 root" >&2
-        exec bash scripts/debian-root.sh trixie -- bash "$@"
+# zelk.exe is built with the newer release's Qt (6.8, a long-term-support release): on the older
+# release the script given runs again in a root of the newer (scripts/debian-root.sh), whose
+# build/ folder is this clone's build/NEWER_RELEASE/. Call it with the script's path and
+# arguments, at the script's top.
+windows_on_newer_release() {
+    if [ "$ZELK_DEBIAN" = "$OLDER_RELEASE" ]; then
+        echo "== Windows builds use $NEWER_RELEASE's Qt: running $1 in a $NEWER_RELEASE root" >&2
+        exec bash scripts/debian-root.sh "$NEWER_RELEASE" -- bash "$@"
     fi
 }
 
 # The names that differ between the releases. Debian 13 moved Liberation Sans Narrow, the
 # window's font, out of fonts-liberation; its clang and KDE's screen tool have other versions.
 case $ZELK_DEBIAN in
-bookworm)
+"$OLDER_RELEASE")
     NARROW_FONT=fonts-liberation
     CLANG_VERSION=14
     KDE_PACKAGES=(libkf5screen-bin qtwayland5)

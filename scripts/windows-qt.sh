@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-windows_on_trixie scripts/windows-qt.sh "$@"
+windows_on_newer_release scripts/windows-qt.sh "$@"
 
 ensure_packages cmake ninja-build qt6-base-dev g++-mingw-w64-x86-64-posix dpkg-dev xz-utils
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-windows_on_trixie scripts/windows.sh "$@"
+windows_on_newer_release scripts/windows.sh "$@"
 
 tests=true target=all
 [ "${1:-}" = "--no-tests" ] && tests=false

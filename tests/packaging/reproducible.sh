@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/packages.sh
-[ "${1:-}" = windows ] && windows_on_trixie tests/packaging/reproducible.sh "$@"
+[ "${1:-}" = windows ] && windows_on_newer_release tests/packaging/reproducible.sh "$@"
 case ${1:-} in
 deb) build_command=(bash scripts/package.sh --deb-only)
      artefacts=("build/release/zelk_*.deb") ;;
