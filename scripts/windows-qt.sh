@@ -4,6 +4,9 @@
 # compilers. The result is kept outside the clone, in a folder named
 # after the Qt version and the configure options, and reused while both stay the same.
 # Prints the folder (the Qt prefix) on its last line.
+#
+# Usage: scripts/windows-qt.sh [--source-only]   with --source-only, only fetches and unpacks
+# Qt's source, which the test command does in the background while other stages compile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -54,7 +57,7 @@ fi
 
 # A build cut short (a session or CI run ended) goes on where it stopped.
 work=$cache/work-$key
-if [ ! -f "$work/build/build.ninja" ]; then
+if [ ! -f "$work/.unpacked" ] && [ ! -f "$work/build/build.ninja" ]; then
     rm -rf "$work"
     mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/sources.list.d"
 
@@ -75,7 +78,14 @@ if [ ! -f "$work/build/build.ninja" ]; then
     apt-get "${apt_private[@]}" -qq update >&2
     (cd "$work" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$qt_version" >&2)
     dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >&2
+    touch "$work/.unpacked"
+fi
+if [ "${1:-}" = --source-only ]; then
+    echo "$work/src"
+    exit 0
+fi
 
+if [ ! -f "$work/build/build.ninja" ]; then
     echo "== Windows Qt: configuring" >&2
     mkdir -p "$work/build"
     (cd "$work/build" && "$work/src/configure" -prefix "$prefix" "${options[@]}" \
