@@ -1,19 +1,15 @@
 #!/usr/bin/env bash
-# Formats the C and C++ sources with clang-format 14 (.clang-format: Qt's style at 100 columns).
+# Formats the C and C++ sources with clang-format 19 (.clang-format: Qt's style at 100 columns).
 # With --check it changes nothing and also lints the scripts: every shell script with ShellCheck
 # (.shellcheckrc) and every Python file with flake8 (.flake8). It fails on any file that is not
 # formatted and on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-# One version, named: another clang-format may lay the same code out differently. It is Debian
-# 12's; on a later release this script runs again in a Debian 12 root (scripts/debian-root.sh).
-if [ "$ZELK_DEBIAN" != "$OLDER_RELEASE" ]; then
-    echo "== clang-format 14 is Debian 12's: running $0 in a Debian 12 root" >&2
-    exec bash scripts/debian-root.sh "$OLDER_RELEASE" -- bash scripts/format.sh "$@"
-fi
+# One version, named: another clang-format may lay the same code out differently. Both Debian 12
+# and Debian 13 carry clang-format 19.
 ensure_packages "${LINT_PACKAGES[@]}"
-format=clang-format-14
+format=clang-format-19
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.c')
 if [ "${1:-}" != "--check" ]; then

@@ -72,19 +72,18 @@ case $ZELK_DEBIAN in
     NARROW_FONT=fonts-liberation
     CLANG_VERSION=14
     KDE_PACKAGES=(libkf5screen-bin qtwayland5)
-    CLANG_FORMAT_PACKAGES=(clang-format-14)
     ;;
 *)
     NARROW_FONT=fonts-liberation-sans-narrow
     CLANG_VERSION=19
     # Plasma 6's platform theme for Qt 6 programs, KWin among them (its colours, its dialogs).
     KDE_PACKAGES=(libkscreen-bin plasma-integration)
-    CLANG_FORMAT_PACKAGES=() # none: scripts/format.sh runs in a Debian 12 root
     ;;
 esac
 
-# What checking the formatting of the C++ and linting the scripts needs (scripts/format.sh).
-LINT_PACKAGES=("${CLANG_FORMAT_PACKAGES[@]}" shellcheck flake8 git)
+# What checking the formatting of the C++ and linting the scripts needs (scripts/format.sh): the
+# one clang-format both releases carry.
+LINT_PACKAGES=(clang-format-19 shellcheck flake8 git)
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
                 "$NARROW_FONT" qt6-base-private-dev libwayland-dev libcanberra-dev libglib2.0-dev pkg-config)
