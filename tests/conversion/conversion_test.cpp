@@ -47,10 +47,7 @@ std::string rowName(const auto &info)
 
 // Rows print as their name rather than as a dump of their bytes.
 template<typename Row>
-requires requires(Row row)
-{
-    row.name;
-}
+    requires requires(Row row) { row.name; }
 void PrintTo(const Row &row, std::ostream *out)
 {
     *out << row.name;

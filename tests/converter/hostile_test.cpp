@@ -268,8 +268,7 @@ void HostileTest::foreignAndControlCharactersPasted_data()
     QTest::newRow("fullwidth digits") << 2 << QString::fromUtf8("\uFF11\uFF12") << "";
     QTest::newRow("Cyrillic look-alike") << 1 << QString::fromUtf8("\u0410B") << "";
     QTest::newRow("zero-width space") << 2 << QString::fromUtf8("1\u200B2") << "";
-    QTest::newRow("NUL inside") << 2 << QString("12") + QChar(0) + "3"
-                                << "";
+    QTest::newRow("NUL inside") << 2 << QString("12") + QChar(0) + "3" << "";
     QTest::newRow("emoji") << 4 << QString::fromUtf8("1\U0001F600") << "";
     QTest::newRow("right-to-left mark") << 2 << QString::fromUtf8("\u200F12") << "";
     QTest::newRow("tabs and line ends") << 1 << "\t0x1F\r\n"

@@ -48,8 +48,7 @@ TEST_P(ThemeBell, PlaysAsTheDesktopSays)
     const fs::path log = home / "asked";
     std::ostringstream command;
     command << "env -i PATH=/usr/bin:/bin HOME=" << home << " XDG_CONFIG_HOME=" << home / "settings"
-            << " XDG_DATA_DIRS=" << home / "nothing"
-            << " GSETTINGS_BACKEND=keyfile"
+            << " XDG_DATA_DIRS=" << home / "nothing" << " GSETTINGS_BACKEND=keyfile"
             << " GSETTINGS_SCHEMA_DIR="
             << (row.schemaInstalled ? fs::path(ZELK_TEST_SCHEMAS) : home / "nothing")
             << " LD_LIBRARY_PATH=" << ZELK_FAKE_CANBERRA_DIR << " ZELK_FAKE_CANBERRA_LOG=" << log
