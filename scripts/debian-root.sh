@@ -28,13 +28,17 @@ fi
 source scripts/packages.sh
 ensure_packages debootstrap debian-archive-keyring util-linux
 
-# Everything any stage needs on that release, named as that release names it.
+# What the stages run in a root need, named as that release names it: the other-release stage's
+# (the dev, screen-reader, desktops and package stages, with the package's reproducibility
+# check), and in a root of the newer release the Windows build's too. The fuzzing, coverage,
+# bench and format stages run on the machine's own release only, so a change to what they
+# need leaves the roots as they are.
 mapfile -t packages < <(ZELK_DEBIAN=$release bash -c '
     source scripts/packages.sh
     printf "%s\n" git ca-certificates "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
         "${PACKAGE_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
-        "${WINDOWS_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${LINT_PACKAGES[@]}" gcovr \
-        libbenchmark-dev faketime | sort -u')
+        "${REPRODUCIBLE_PACKAGES[@]}"
+    [ "$ZELK_DEBIAN" != "$NEWER_RELEASE" ] || printf "%s\n" "${WINDOWS_PACKAGES[@]}"' | sort -u)
 
 # The machine's own Debian archive and its security archive, for the other release: each
 # configured source whose suites are this release's, with the release's codename changed.

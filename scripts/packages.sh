@@ -102,8 +102,10 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-util
                   fonts-dejavu-core
                   wine wine64 fonts-wine xvfb xauth xdotool openbox xclip imagemagick
                   tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu python3 locales)
-# What building and checking the Debian package adds.
+# What building and checking the Debian package adds, and what building it again to the same
+# bits, at another time and place, adds (tests/packaging/reproducible.sh).
 PACKAGE_PACKAGES=(dpkg-dev lintian file diffoscope-minimal)
+REPRODUCIBLE_PACKAGES=(locales faketime git diffoscope-minimal)
 # What fuzzing the conversions needs: clang with its libFuzzer.
 FUZZ_PACKAGES=(cmake ninja-build clang "libclang-rt-$CLANG_VERSION-dev")
 # What running the program on real desktops, headless, adds: GNOME Shell, sway and KWin with

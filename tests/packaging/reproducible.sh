@@ -17,7 +17,7 @@ windows) build_command=(bash scripts/windows.sh --packages-only)
                     "build/windows/zelk-*-windows-x64-setup.exe") ;;
 *) echo "usage: $0 deb|windows" >&2; exit 2 ;;
 esac
-ensure_packages locales faketime git diffoscope-minimal
+ensure_packages "${REPRODUCIBLE_PACKAGES[@]}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
