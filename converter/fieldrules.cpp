@@ -13,7 +13,7 @@ bool acceptsKey(Base base, int code)
     return code == kBackspace || isDigitOf(base, code);
 }
 
-std::optional<QString> pastedDigits(Base base, const QString &text)
+std::variant<QString, Refusal> pastedDigits(Base base, const QString &text)
 {
     QString digits;
     digits.reserve(text.size());
@@ -27,10 +27,13 @@ std::optional<QString> pastedDigits(Base base, const QString &text)
         digits.remove(0, prefix.size());
 
     if (digits.isEmpty())
-        return std::nullopt;
-    for (const QChar c : digits) {
-        if (!isDigitOf(base, c.unicode()))
-            return std::nullopt;
+        return Refusal{Refusal::NoDigits, {}};
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (isDigitOf(base, digits[i].unicode()))
+            continue;
+        const bool pair = digits[i].isHighSurrogate() && i + 1 < digits.size()
+                && digits[i + 1].isLowSurrogate();
+        return Refusal{Refusal::NotADigit, digits.mid(i, pair ? 2 : 1)};
     }
     return digits;
 }

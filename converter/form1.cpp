@@ -13,6 +13,7 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QKeySequence>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -34,6 +35,7 @@ struct FieldLayout
     const char *caption;
     const char *accessibleName;
     const char *hint;
+    const char *notADigit;
     int top;
 };
 
@@ -49,14 +51,21 @@ constexpr std::array<FieldLayout, 4> kFieldLayout{{
          //: it before the number.
          QT_TRANSLATE_NOOP("zelk::Form1", "Hexadecimal"),
          //: Status-strip hint while the pointer is over the hexadecimal field.
-         QT_TRANSLATE_NOOP("zelk::Form1", "Enter a hexadecimal amount here"), 120},
+         QT_TRANSLATE_NOOP("zelk::Form1", "Enter a hexadecimal amount here"),
+         //: What screen readers say when a key or a paste brings a character the hexadecimal
+         //: field refuses: %1 is the character (G, x, ...) or the key's name (Space). Use your
+         //: language's usual word for a hexadecimal digit (0-9, A-F).
+         QT_TRANSLATE_NOOP("zelk::Form1", "%1 is not a hexadecimal digit"), 120},
         {Base::Decimal, "Label4",
          //: Caption of the decimal field; see the hexadecimal caption.
          QT_TRANSLATE_NOOP("zelk::Form1", "&Decimal:"),
          //: The decimal field's name, for screen readers and Copy All Bases.
          QT_TRANSLATE_NOOP("zelk::Form1", "Decimal"),
          //: Status-strip hint while the pointer is over the decimal field.
-         QT_TRANSLATE_NOOP("zelk::Form1", "Enter a decimal amount here"), 480},
+         QT_TRANSLATE_NOOP("zelk::Form1", "Enter a decimal amount here"),
+         //: What screen readers say when the decimal field refuses a character; see the
+         //: hexadecimal one.
+         QT_TRANSLATE_NOOP("zelk::Form1", "%1 is not a decimal digit"), 480},
         {Base::Octal, "Label2",
          //: Caption of the octal (base 8) field; see the hexadecimal caption. The English
          //: "Octadecimal" is the program's own word for octal.
@@ -64,20 +73,55 @@ constexpr std::array<FieldLayout, 4> kFieldLayout{{
          //: The octal field's name, for screen readers and Copy All Bases.
          QT_TRANSLATE_NOOP("zelk::Form1", "Octadecimal"),
          //: Status-strip hint while the pointer is over the octal field.
-         QT_TRANSLATE_NOOP("zelk::Form1", "Enter an octadecimal amount here"), 840},
+         QT_TRANSLATE_NOOP("zelk::Form1", "Enter an octadecimal amount here"),
+         //: What screen readers say when the octal field refuses a character (8, 9, a letter);
+         //: see the hexadecimal one. "octadecimal" is the program's own word for octal: use
+         //: your language's usual word for an octal digit.
+         QT_TRANSLATE_NOOP("zelk::Form1", "%1 is not an octadecimal digit"), 840},
         {Base::Binary, "Label3",
          //: Caption of the binary field; see the hexadecimal caption.
          QT_TRANSLATE_NOOP("zelk::Form1", "&Binary:"),
          //: The binary field's name, for screen readers and Copy All Bases.
          QT_TRANSLATE_NOOP("zelk::Form1", "Binary"),
          //: Status-strip hint while the pointer is over the binary field.
-         QT_TRANSLATE_NOOP("zelk::Form1", "Enter a binary amount here"), 1200},
+         QT_TRANSLATE_NOOP("zelk::Form1", "Enter a binary amount here"),
+         //: What screen readers say when the binary field refuses a character (2 to 9, a
+         //: letter); see the hexadecimal one.
+         QT_TRANSLATE_NOOP("zelk::Form1", "%1 is not a binary digit"), 1200},
 }};
 // clang-format on
 
 // Unicode's directional isolates: the text between an isolate and its end is laid out on its
 // own, left to right or right to left, whatever surrounds it.
-constexpr QChar kLeftToRightIsolate(0x2066), kRightToLeftIsolate(0x2067), kEndOfIsolate(0x2069);
+constexpr QChar kLeftToRightIsolate(0x2066), kRightToLeftIsolate(0x2067),
+        kFirstStrongIsolate(0x2068), kEndOfIsolate(0x2069);
+
+// How long the same refusal goes unrepeated after the last key it refused: longer than the
+// wait before a held key repeats, about as long as a screen reader takes to say it.
+constexpr qint64 kRefusalRepeatMs = 1500;
+
+const FieldLayout &layoutOf(Base base)
+{
+    return *std::find_if(kFieldLayout.begin(), kFieldLayout.end(),
+                         [base](const FieldLayout &row) { return row.base == base; });
+}
+
+// A refused character as a screen reader is to say it: itself where it shows, the key's name
+// for a space or Return, else its code point. In a right-to-left window it is isolated, so that
+// a Latin letter does not turn the sentence left to right, nor the sentence mirror a bracket.
+QString spokenCharacter(const QString &character, Qt::LayoutDirection direction)
+{
+    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                : character[0].unicode();
+    QString spoken = character;
+    if (code == u' ')
+        spoken = QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText);
+    else if (code == u'\r')
+        spoken = QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText);
+    else if (!QChar::isPrint(code) || QChar::isSpace(code))
+        spoken = QStringLiteral("U+%1").arg(uint(code), 4, 16, QChar(u'0')).toUpper();
+    return direction == Qt::RightToLeft ? kFirstStrongIsolate + spoken + kEndOfIsolate : spoken;
+}
 
 } // namespace
 
@@ -155,6 +199,8 @@ void Form1::createControls()
                 [this, base = row.base] { Text_Edited(base); });
         connect(field, &QLineEdit::textChanged, this, &Form1::Text_Change);
         connect(field, &NumberField::refused, this, &Form1::beep);
+        connect(field, &NumberField::refused, this,
+                [this, base = row.base](const Refusal &refusal) { tellRefusal(base, refusal); });
 
         field->setContextMenuHandler(
                 [this, base = row.base](QMenu &menu) { Text_ContextMenu(base, menu); });
@@ -305,18 +351,72 @@ void Form1::Text_KeyPress(Base field, int &keyAscii)
         keyAscii = 0; // the reset leaves zeros; the character does not land on them
         return;
     }
-    // A refused character is silently dropped and leaves the state as it was.
+    // A refused character is dropped without a beep and leaves the state as it was; only a
+    // screen reader says why.
     if (!acceptsKey(field, keyAscii)) {
+        refuseCharacter(field, keyAscii);
         keyAscii = 0;
         return;
     }
     setSource(field);
 }
 
+// A character beyond the first 65,536 reaches the key handler as two halves, one call each: it
+// is named whole, at the second.
+void Form1::refuseCharacter(Base field, int code)
+{
+    const QChar c(code);
+    if (c.isHighSurrogate()) {
+        highSurrogate_ = c;
+        return;
+    }
+    QString character(c);
+    if (c.isLowSurrogate() && !highSurrogate_.isNull())
+        character.prepend(highSurrogate_);
+    highSurrogate_ = QChar();
+    tellRefusal(field, {Refusal::NotADigit, character});
+}
+
+// Says why through the strip's notification, which interrupts nothing: no focus, field or line
+// changes for it. A held key is refused some thirty times a second; its reason is said once,
+// and again only after the refusals pause, something else is announced, or an edit is taken.
+void Form1::tellRefusal(Base field, const Refusal &refusal)
+{
+    const QString reason = refusalReason(field, refusal);
+    const bool repeated = reason == s->announcement() && sinceRefusal_.isValid()
+            && sinceRefusal_.elapsed() < kRefusalRepeatMs;
+    sinceRefusal_.start();
+    if (!repeated)
+        s->announce(reason);
+}
+
+QString Form1::refusalReason(Base field, const Refusal &refusal) const
+{
+    switch (refusal.reason) {
+    case Refusal::NotADigit:
+        return tr(layoutOf(field).notADigit)
+                .arg(spokenCharacter(refusal.character, layoutDirection()));
+    case Refusal::NoDigits:
+        //: What screen readers say when a paste is refused: without its spaces, underscores
+        //: and prefix (0x, 0o, 0b) nothing is left.
+        return tr("The pasted text has no digits");
+    case Refusal::PasteTooLong:
+        //: What screen readers say when a paste is refused: it has more digits than fit in
+        //: the field (65,536 at most).
+        return tr("The pasted text has more digits than the field holds");
+    case Refusal::Full:
+        //: What screen readers say when a digit is typed into a field that is full (65,536
+        //: digits).
+        return tr("The field holds no more digits");
+    }
+    return {};
+}
+
 void Form1::setSource(Base field)
 {
     fn = static_cast<std::int16_t>(field);
     kb = true;
+    sinceRefusal_.invalidate(); // the refusals in a row end here
 }
 
 void Form1::Text_Change()

@@ -10,6 +10,7 @@
 #include "conversion/base.h"
 #include "conversion/conversion.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtWidgets/QMainWindow>
 
@@ -26,6 +27,7 @@ namespace zelk {
 class Form2;
 class NumberField;
 class StatusStrip;
+struct Refusal;
 
 class Form1 : public QMainWindow
 {
@@ -57,6 +59,11 @@ private:
     // A character typed into a field, before the field inserts it: resets the converter while
     // it is locked, else records the field as the source; a code set to 0 is discarded.
     void Text_KeyPress(Base field, int &keyAscii);
+    // A typed character that is no digit of the field: only a screen reader hears of it.
+    void refuseCharacter(Base field, int code);
+    // Has screen readers say why the field refused a key or a paste.
+    void tellRefusal(Base field, const Refusal &refusal);
+    QString refusalReason(Base field, const Refusal &refusal) const;
     // Records a user's edit of the field: the next conversion reads it.
     void setSource(Base field);
     // Any change of a field's text, the program's own writes included.
@@ -90,6 +97,8 @@ private:
     QAction *mnuExit = nullptr;
     Form2 *form2_ = nullptr; // made by the first About command, then only hidden
     QHash<const QObject *, QString> hints_; // what the status strip says over each control
+    QElapsedTimer sinceRefusal_; // since the last refusal told, while refusals come in a row
+    QChar highSurrogate_; // the first half of a refused character beyond the first 65,536
 
     // Set by the load step.
     std::int16_t fn; // source selector: the number of the field last typed into, or 0

@@ -105,7 +105,7 @@ bool NumberField::typeCharacters(QEvent *event, const QString &typed)
         return true;
     }
     if (!fits(kept)) {
-        emit refused();
+        emit refused({Refusal::Full, {}});
         event->accept();
         return true;
     }
@@ -132,11 +132,16 @@ bool NumberField::fits(const QString &inserted) const
 void NumberField::pasteText(const QString &text)
 {
     const auto digits = pastedDigits(base_, text);
-    if (!digits || !fits(*digits)) {
-        emit refused();
+    if (const auto *refusal = std::get_if<Refusal>(&digits)) {
+        emit refused(*refusal);
         return;
     }
-    insert(*digits);
+    const QString &kept = std::get<QString>(digits);
+    if (!fits(kept)) {
+        emit refused({Refusal::PasteTooLong, {}});
+        return;
+    }
+    insert(kept);
 }
 
 void NumberField::pasteFrom(QClipboard::Mode mode)

@@ -42,9 +42,10 @@ public:
     void pasteText(const QString &text) override;
 
 signals:
-    // A paste, drop or typed character that the field cannot take: something other than its
-    // digits, or more than it holds. The field kept its text.
-    void refused();
+    // A paste, drop or typed digit that the field cannot take, and why: something other than
+    // its digits, or more than it holds. The field kept its text. (A typed character that is no
+    // digit is the key handler's to refuse.)
+    void refused(const zelk::Refusal &refusal);
 
 protected:
     bool event(QEvent *event) override;

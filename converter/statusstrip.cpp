@@ -35,6 +35,11 @@ void StatusStrip::announce(const QString &text)
     announcement_->show();
 }
 
+QString StatusStrip::announcement() const
+{
+    return announcement_->accessibleName();
+}
+
 void StatusStrip::printLine(const QString &line)
 {
     line_ = line;

@@ -29,6 +29,8 @@ public:
     void printLine(const QString &line);
     // Has screen readers speak the text now, whatever has the focus. Nothing is shown.
     void announce(const QString &text);
+    // The text announced last.
+    QString announcement() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

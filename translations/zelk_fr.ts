@@ -134,6 +134,41 @@
         <extracomment>A line of what Copy All Bases copies: %1 is a field&apos;s name (Hexadecimal, ...), %2 its number. Put your language&apos;s separator between them.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 is not a hexadecimal digit</source>
+        <extracomment>What screen readers say when a key or a paste brings a character the hexadecimal field refuses: %1 is the character (G, x, ...) or the key&apos;s name (Space). Use your language&apos;s usual word for a hexadecimal digit (0-9, A-F).</extracomment>
+        <translation>%1 n&apos;est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal digit</source>
+        <extracomment>What screen readers say when the decimal field refuses a character; see the hexadecimal one.</extracomment>
+        <translation>%1 n&apos;est pas un chiffre décimal</translation>
+    </message>
+    <message>
+        <source>%1 is not an octadecimal digit</source>
+        <extracomment>What screen readers say when the octal field refuses a character (8, 9, a letter); see the hexadecimal one. &quot;octadecimal&quot; is the program&apos;s own word for octal: use your language&apos;s usual word for an octal digit.</extracomment>
+        <translation>%1 n&apos;est pas un chiffre octal</translation>
+    </message>
+    <message>
+        <source>%1 is not a binary digit</source>
+        <extracomment>What screen readers say when the binary field refuses a character (2 to 9, a letter); see the hexadecimal one.</extracomment>
+        <translation>%1 n&apos;est pas un chiffre binaire</translation>
+    </message>
+    <message>
+        <source>The pasted text has no digits</source>
+        <extracomment>What screen readers say when a paste is refused: without its spaces, underscores and prefix (0x, 0o, 0b) nothing is left.</extracomment>
+        <translation>Le texte collé ne contient aucun chiffre</translation>
+    </message>
+    <message>
+        <source>The pasted text has more digits than the field holds</source>
+        <extracomment>What screen readers say when a paste is refused: it has more digits than fit in the field (65,536 at most).</extracomment>
+        <translation>Le texte collé a plus de chiffres que le champ ne peut en contenir</translation>
+    </message>
+    <message>
+        <source>The field holds no more digits</source>
+        <extracomment>What screen readers say when a digit is typed into a field that is full (65,536 digits).</extracomment>
+        <translation>Le champ ne peut contenir plus de chiffres</translation>
+    </message>
 </context>
 <context>
     <name>zelk::Form2</name>

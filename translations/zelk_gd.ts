@@ -134,6 +134,41 @@
         <extracomment>Status-strip line while the converter is locked by a value beyond 2147483647; it must fit the window&apos;s width (about 300 pixels). CE is the button&apos;s name, not translated.</extracomment>
         <translation>TAOSGADH – Brùth air CE gus leantainn air adhart</translation>
     </message>
+    <message>
+        <source>%1 is not a hexadecimal digit</source>
+        <extracomment>What screen readers say when a key or a paste brings a character the hexadecimal field refuses: %1 is the character (G, x, ...) or the key&apos;s name (Space). Use your language&apos;s usual word for a hexadecimal digit (0-9, A-F).</extracomment>
+        <translation>Chan e figear sia-dheicheach a th&apos; ann an %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal digit</source>
+        <extracomment>What screen readers say when the decimal field refuses a character; see the hexadecimal one.</extracomment>
+        <translation>Chan e figear deicheach a th&apos; ann an %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an octadecimal digit</source>
+        <extracomment>What screen readers say when the octal field refuses a character (8, 9, a letter); see the hexadecimal one. &quot;octadecimal&quot; is the program&apos;s own word for octal: use your language&apos;s usual word for an octal digit.</extracomment>
+        <translation>Chan e figear ochdach a th&apos; ann an %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a binary digit</source>
+        <extracomment>What screen readers say when the binary field refuses a character (2 to 9, a letter); see the hexadecimal one.</extracomment>
+        <translation>Chan e figear bìnearaidh a th&apos; ann an %1</translation>
+    </message>
+    <message>
+        <source>The pasted text has no digits</source>
+        <extracomment>What screen readers say when a paste is refused: without its spaces, underscores and prefix (0x, 0o, 0b) nothing is left.</extracomment>
+        <translation>Chan eil figear sam bith san teacsa a chaidh a chur ann</translation>
+    </message>
+    <message>
+        <source>The pasted text has more digits than the field holds</source>
+        <extracomment>What screen readers say when a paste is refused: it has more digits than fit in the field (65,536 at most).</extracomment>
+        <translation>Tha barrachd fhigearan san teacsa a chaidh a chur ann na chumas an raon</translation>
+    </message>
+    <message>
+        <source>The field holds no more digits</source>
+        <extracomment>What screen readers say when a digit is typed into a field that is full (65,536 digits).</extracomment>
+        <translation>Cha chum an raon barrachd fhigearan</translation>
+    </message>
 </context>
 <context>
     <name>zelk::Form2</name>

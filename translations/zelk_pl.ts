@@ -135,6 +135,41 @@
         <translatorcomment>Same as English: Polish also puts the colon right after the name and one space before the number.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1 is not a hexadecimal digit</source>
+        <extracomment>What screen readers say when a key or a paste brings a character the hexadecimal field refuses: %1 is the character (G, x, ...) or the key&apos;s name (Space). Use your language&apos;s usual word for a hexadecimal digit (0-9, A-F).</extracomment>
+        <translation>%1 nie jest cyfrą szesnastkową</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal digit</source>
+        <extracomment>What screen readers say when the decimal field refuses a character; see the hexadecimal one.</extracomment>
+        <translation>%1 nie jest cyfrą dziesiętną</translation>
+    </message>
+    <message>
+        <source>%1 is not an octadecimal digit</source>
+        <extracomment>What screen readers say when the octal field refuses a character (8, 9, a letter); see the hexadecimal one. &quot;octadecimal&quot; is the program&apos;s own word for octal: use your language&apos;s usual word for an octal digit.</extracomment>
+        <translation>%1 nie jest cyfrą ósemkową</translation>
+    </message>
+    <message>
+        <source>%1 is not a binary digit</source>
+        <extracomment>What screen readers say when the binary field refuses a character (2 to 9, a letter); see the hexadecimal one.</extracomment>
+        <translation>%1 nie jest cyfrą dwójkową</translation>
+    </message>
+    <message>
+        <source>The pasted text has no digits</source>
+        <extracomment>What screen readers say when a paste is refused: without its spaces, underscores and prefix (0x, 0o, 0b) nothing is left.</extracomment>
+        <translation>Wklejony tekst nie zawiera cyfr</translation>
+    </message>
+    <message>
+        <source>The pasted text has more digits than the field holds</source>
+        <extracomment>What screen readers say when a paste is refused: it has more digits than fit in the field (65,536 at most).</extracomment>
+        <translation>Wklejony tekst ma więcej cyfr, niż mieści pole</translation>
+    </message>
+    <message>
+        <source>The field holds no more digits</source>
+        <extracomment>What screen readers say when a digit is typed into a field that is full (65,536 digits).</extracomment>
+        <translation>Pole nie mieści więcej cyfr</translation>
+    </message>
 </context>
 <context>
     <name>zelk::Form2</name>

@@ -134,6 +134,41 @@
         <extracomment>Status-strip line while the converter is locked by a value beyond 2147483647; it must fit the window&apos;s width (about 300 pixels). CE is the button&apos;s name, not translated.</extracomment>
         <translation>TAŞMA – Devam etmek için CE&apos;ye basın</translation>
     </message>
+    <message>
+        <source>%1 is not a hexadecimal digit</source>
+        <extracomment>What screen readers say when a key or a paste brings a character the hexadecimal field refuses: %1 is the character (G, x, ...) or the key&apos;s name (Space). Use your language&apos;s usual word for a hexadecimal digit (0-9, A-F).</extracomment>
+        <translation>%1 onaltılık bir rakam değil</translation>
+    </message>
+    <message>
+        <source>%1 is not a decimal digit</source>
+        <extracomment>What screen readers say when the decimal field refuses a character; see the hexadecimal one.</extracomment>
+        <translation>%1 onluk bir rakam değil</translation>
+    </message>
+    <message>
+        <source>%1 is not an octadecimal digit</source>
+        <extracomment>What screen readers say when the octal field refuses a character (8, 9, a letter); see the hexadecimal one. &quot;octadecimal&quot; is the program&apos;s own word for octal: use your language&apos;s usual word for an octal digit.</extracomment>
+        <translation>%1 sekizlik bir rakam değil</translation>
+    </message>
+    <message>
+        <source>%1 is not a binary digit</source>
+        <extracomment>What screen readers say when the binary field refuses a character (2 to 9, a letter); see the hexadecimal one.</extracomment>
+        <translation>%1 ikilik bir rakam değil</translation>
+    </message>
+    <message>
+        <source>The pasted text has no digits</source>
+        <extracomment>What screen readers say when a paste is refused: without its spaces, underscores and prefix (0x, 0o, 0b) nothing is left.</extracomment>
+        <translation>Yapıştırılan metinde rakam yok</translation>
+    </message>
+    <message>
+        <source>The pasted text has more digits than the field holds</source>
+        <extracomment>What screen readers say when a paste is refused: it has more digits than fit in the field (65,536 at most).</extracomment>
+        <translation>Yapıştırılan metinde alanın alabileceğinden fazla rakam var</translation>
+    </message>
+    <message>
+        <source>The field holds no more digits</source>
+        <extracomment>What screen readers say when a digit is typed into a field that is full (65,536 digits).</extracomment>
+        <translation>Alan daha fazla rakam alamaz</translation>
+    </message>
 </context>
 <context>
     <name>zelk::Form2</name>

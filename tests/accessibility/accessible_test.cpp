@@ -1,11 +1,15 @@
 // What assistive technology gets from the converter through Qt's accessibility interfaces: the
-// announcements a screen reader speaks at once, each field's text as it reads and navigates
-// it, and text written into a field by dictation, voice control or automation.
+// announcements a screen reader speaks at once, why a key or paste was refused, each field's
+// text as it reads and navigates it, and text written into a field by dictation, voice control
+// or automation.
 
 #include "tests/support/convertertest.h"
 #include "tests/support/testmain.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtGui/QAccessible>
+#include <QtGui/QClipboard>
+#include <QtGui/QKeyEvent>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -75,6 +79,9 @@ class AccessibleTest : public ConverterTest
 
 private slots:
     void announcements();
+    void refusalsSayWhy_data();
+    void refusalsSayWhy();
+    void refusalsInARowAreSaidOnce();
     void readingAField();
     void writingAField_data();
     void writingAField();
@@ -95,7 +102,8 @@ void AccessibleTest::announcements()
     QCOMPARE(announced.take(), QStringList{kOverflow});
     converter_.typeInto(1, "7");
     converter_.typeInto(4, "1");
-    QCOMPARE(announced.take(), (QStringList{kOverflow, kOverflow}));
+    converter_.typeInto(2, "G"); // no digit either, but the lock is what refuses it
+    QCOMPARE(announced.take(), (QStringList{kOverflow, kOverflow, kOverflow}));
 
     QTest::mouseClick(form_->findChild<QPushButton *>("btnCE"), Qt::LeftButton);
     QCOMPARE(announced.take(), QStringList{"Cleared"});
@@ -104,6 +112,116 @@ void AccessibleTest::announcements()
     QTest::keyClick(converter_.field(2), Qt::Key_Escape);
     QCOMPARE(announced.take(), QStringList{"Cleared"});
     QVERIFY(!form_->locked());
+}
+
+// A refused key or paste says why, once, and nothing else: not the status line, which keeps the
+// hint shown, nor the fields. The beep is as before: none for a typed character, one for a
+// paste or a full field.
+void AccessibleTest::refusalsSayWhy_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("typed"); // else pasted
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decimal"); // what the decimal field holds before
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("beeps");
+
+    const QString full(1 << 16, u'0'); // as many digits as a field holds
+    // clang-format off
+    QTest::newRow("letter into hexadecimal")  << 1 << true  << "G"      << "255" << "G is not a hexadecimal digit"   << 0;
+    QTest::newRow("letter into decimal")      << 2 << true  << "a"      << "255" << "a is not a decimal digit"       << 0;
+    QTest::newRow("8 into octadecimal")       << 3 << true  << "8"      << "255" << "8 is not an octadecimal digit"  << 0;
+    QTest::newRow("2 into binary")            << 4 << true  << "2"      << "255" << "2 is not a binary digit"        << 0;
+    QTest::newRow("space")                    << 2 << true  << " "      << "255" << "Space is not a decimal digit"   << 0;
+    QTest::newRow("Return")                   << 1 << true  << "\r"     << "255" << "Return is not a hexadecimal digit" << 0;
+    QTest::newRow("beyond the first 65,536")  << 4 << true  << "\U0001F600" << "255" << "\U0001F600 is not a binary digit" << 0;
+    QTest::newRow("digit into a full field")  << 2 << true  << "1"      << full  << "The field holds no more digits" << 1;
+    QTest::newRow("pasted letter")            << 2 << false << "12a"    << "255" << "a is not a decimal digit"       << 1;
+    QTest::newRow("pasted prefix of another") << 2 << false << "0x12"   << "255" << "x is not a decimal digit"       << 1;
+    QTest::newRow("pasted second prefix")     << 3 << false << "0o0o7"  << "255" << "o is not an octadecimal digit"  << 1;
+    QTest::newRow("pasted invisible")         << 2 << false << "1\u200B2" << "255" << "U+200B is not a decimal digit" << 1;
+    QTest::newRow("pasted no digits")         << 1 << false << " 0x "   << "255" << "The pasted text has no digits"  << 1;
+    QTest::newRow("pasted too many")          << 4 << false << QString((1 << 16) + 1, u'1') << "255"
+                                                                                   << "The pasted text has more digits than the field holds" << 1;
+    // clang-format on
+}
+
+void AccessibleTest::refusalsSayWhy()
+{
+    QFETCH(int, number);
+    QFETCH(bool, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, decimal);
+    QFETCH(QString, reason);
+    QFETCH(int, beeps);
+
+    converter_.pasteInto(2, decimal);
+    QTest::mouseMove(converter_.field(number)); // its hint on the status line
+    const QString line = converter_.status();
+    QVERIFY(!line.isEmpty());
+    const Texts before = converter_.texts();
+
+    Announcements announced;
+    QSignalSpy beeped(form_, &Form1::beeped);
+    if (typed) {
+        // One key event, as the window system sends it: a character beyond the first 65,536
+        // comes whole, as two code units.
+        const Qt::Key key = text == u"\r" ? Qt::Key_Return
+                : text == u" "            ? Qt::Key_Space
+                                          : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, converter_.field(number), key, text, Qt::NoModifier);
+    } else
+        converter_.pasteInto(number, text);
+    QCOMPARE(announced.take(), QStringList{reason});
+    QCOMPARE(converter_.texts(), before);
+    QCOMPARE(converter_.status(), line);
+    QCOMPARE(beeped.size(), beeps);
+}
+
+// Refusals in a row, as of a held key, are said once, not queued: the same reason again is said
+// only after another reason, an accepted key, or a pause; accepted keys say nothing.
+void AccessibleTest::refusalsInARowAreSaidOnce()
+{
+    const QString g = QStringLiteral("G is not a hexadecimal digit");
+    QLineEdit *hexadecimal = converter_.field(1);
+    hexadecimal->setFocus();
+    auto holdG = [hexadecimal] {
+        for (int repeat = 0; repeat <= 30; ++repeat) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_G, Qt::ShiftModifier, "G", repeat > 0);
+            QApplication::sendEvent(hexadecimal, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_G, Qt::ShiftModifier, "G");
+        QApplication::sendEvent(hexadecimal, &release);
+    };
+    Announcements announced;
+    QElapsedTimer held;
+    held.start();
+    holdG();
+    QCOMPARE(announced.take(), QStringList{g});
+    QTest::keyClicks(hexadecimal, "H");
+    holdG();
+    QCOMPARE(announced.take(), (QStringList{"H is not a hexadecimal digit", g}));
+    QTest::keyClicks(hexadecimal, "1F");
+    QCOMPARE(announced.take(), QStringList());
+    holdG();
+    QCOMPARE(announced.take(), QStringList{g});
+    // Holding Ctrl+V with a letter on the clipboard.
+    QApplication::clipboard()->setText(QStringLiteral("g"));
+    for (int repeat = 0; repeat <= 30; ++repeat) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16", repeat > 0);
+        QApplication::sendEvent(hexadecimal, &press);
+    }
+    QCOMPARE(announced.take(), QStringList{"g is not a hexadecimal digit"});
+    QCOMPARE(converter_.texts(), (Texts{"01F", "31", "37", "11111"}));
+
+    holdG();
+    QCOMPARE(announced.take(), QStringList{g});
+    QVERIFY2(held.elapsed() < 1000, "too slow to be in a row");
+
+    // Let go for a moment, and the same refusal is said again.
+    QTest::qWait(1600);
+    QTest::keyClicks(hexadecimal, "G");
+    QCOMPARE(announced.take(), QStringList{g});
 }
 
 // Cursor, selection, the place of each character on the screen and the character at a point,

@@ -5,6 +5,7 @@
 #include "about/maker.h"
 #include "app/startup.h"
 #include "converter/form1.h"
+#include "converter/numberfield.h"
 #include "tests/support/converterwindow.h"
 #include "tests/support/testmain.h"
 #include "translations/translations.h"
@@ -104,7 +105,8 @@ QString announcement(const ConverterUnderTest &converter)
 }
 
 // Everything the converter shows and says: captions, menu, hints, the overflow line, the
-// context menu's own entries, accessible names; then the About window's.
+// context menu's own entries, accessible names, why a key or paste is refused; then the About
+// window's.
 TextsShown textsOf(ConverterUnderTest &converter)
 {
     Form1 *form = converter.form();
@@ -132,6 +134,18 @@ TextsShown textsOf(ConverterUnderTest &converter)
                 shown.insert(QStringLiteral("Qt's context menu ") + entry->text(), entry->text());
         }
     });
+    for (int number = 1; number <= 4; ++number) {
+        converter.typeInto(number, QStringLiteral("z"));
+        shown.insert(QStringLiteral("Text%1 refusing z").arg(number), announcement(converter));
+    }
+    converter.pasteInto(1, QStringLiteral(" "));
+    shown.insert(QStringLiteral("paste of no digits refused"), announcement(converter));
+    const QString full(zelk::NumberField::kCapacity, u'0');
+    converter.pasteInto(4, full + u'0');
+    shown.insert(QStringLiteral("paste too long refused"), announcement(converter));
+    converter.pasteInto(4, full);
+    converter.typeInto(4, QStringLiteral("1"));
+    shown.insert(QStringLiteral("key into a full field refused"), announcement(converter));
     converter.replaceWith(2, QStringLiteral("3000000000"));
     shown.insert(QStringLiteral("overflow"), converter.status());
     QTest::keyClick(converter.field(2), Qt::Key_Escape);
@@ -206,6 +220,8 @@ private slots:
     void numbersStayAscii();
     void copiedLinesReadTheSameEverywhere_data();
     void copiedLinesReadTheSameEverywhere();
+    void refusedKeyReadsInTheLanguage_data();
+    void refusedKeyReadsInTheLanguage();
     void rightToLeftMirrorsTheWindows_data();
     void rightToLeftMirrorsTheWindows();
 
@@ -632,6 +648,33 @@ void LanguagesTest::copiedLinesReadTheSameEverywhere()
         QVERIFY2(!lines[i].endsWith(u' '), qPrintable(lines[i]));
     }
     QCOMPARE(copy(1, "copyWithPrefix"), QStringLiteral("0xa4bF"));
+}
+
+// A refused key is named in the sentence of the language's direction. In a left-to-right
+// language the key stands in it as it is; in a right-to-left one it is isolated, so that a
+// Latin letter does not turn the sentence left to right and a bracket is not mirrored.
+void LanguagesTest::refusedKeyReadsInTheLanguage_data()
+{
+    everyLanguage();
+}
+
+void LanguagesTest::refusedKeyReadsInTheLanguage()
+{
+    QFETCH(QString, language);
+    startIn(language);
+    const bool rightToLeft = kRightToLeft.contains(language);
+    for (const QString &key : {QStringLiteral("G"), QStringLiteral("(")}) {
+        converter_.typeInto(1, key);
+        const QString said = announcement(converter_);
+        if (rightToLeft) {
+            QVERIFY2(said.contains(QChar(0x2068) + key + QChar(0x2069)), qPrintable(said));
+        } else {
+            QVERIFY2(said.contains(key), qPrintable(said));
+            QVERIFY2(!hasDirectionControls(said), qPrintable(said));
+        }
+        QCOMPARE(said.isRightToLeft(), rightToLeft);
+        converter_.typeInto(1, QStringLiteral("1")); // the next key is a new refusal
+    }
 }
 
 // A right-to-left language mirrors both windows: captions right of their fields, CE and OK on
