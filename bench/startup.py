@@ -9,7 +9,8 @@ counts the instructions of one start of each. Then, in English, it opens the Abo
 per run in the Zelk probe and times it to its first paint.
 
 Fails, writing no figures, when Zelk's instructions to first paint exceed --max-ratio times the
-bare window's in any language: what Zelk adds to a bare Qt window's start-up must stay small.
+bare window's, or its median peak memory the bare window's by more than --max-more-memory, in any
+language: what Zelk adds to a bare Qt window's start-up must stay small.
 """
 import argparse
 import glob
@@ -74,6 +75,9 @@ def main():
     parser.add_argument("--max-ratio", type=float, default=1.02,
                         help="the most instructions Zelk may take to its first paint, as a "
                         "multiple of the bare window's")
+    parser.add_argument("--max-more-memory", type=float, default=0.5, metavar="MIB",
+                        help="the most peak resident memory Zelk may take at its first paint "
+                        "beyond the bare window's, in MiB (medians)")
     options = parser.parse_args()
     zelk = os.path.join(options.build, "zelk_startup_probe")
     bare = os.path.join(options.build, "bare_startup_probe")
@@ -114,7 +118,13 @@ def main():
     for language, ratio in over:
         print(f"FAILED: in {language}, Zelk takes {ratio:.3f} times the bare window's "
               f"instructions to its first paint, more than {options.max_ratio}", file=sys.stderr)
-    if over:
+    heavier = [(language, zm, bm) for language, *_, zm, bm in rows
+               if zm - bm > options.max_more_memory]
+    for language, zm, bm in heavier:
+        print(f"FAILED: in {language}, Zelk's peak memory at its first paint is {zm:.2f} MiB, "
+              f"{zm - bm:+.2f} MiB beyond the bare window's {bm:.2f} MiB, more than "
+              f"{options.max_more_memory} MiB", file=sys.stderr)
+    if over or heavier:
         return 1
 
     about = [start(zelk, "en", "--about")[2]["about_first_paint_ns"] / 1e6

@@ -19,5 +19,6 @@ deb=$(ls build/release/zelk_*.deb)
 echo "Built $deb ($(stat -c %s "$deb") bytes)"
 dpkg-deb --field "$deb" Depends Recommends
 lintian --fail-on error "$deb"
-bash tests/packaging/deb_fields.sh "$deb"
+mapfile -t modules <build/release/packaging/packaged-modules
+bash tests/packaging/deb_fields.sh "$deb" "${modules[@]}"
 [ "${1:-}" = "--deb-only" ] || bash scripts/windows.sh --no-tests

@@ -56,7 +56,10 @@ void SessionTest::aMinuteOfUse()
 
     form->findChild<QAction *>("mnuExit")->trigger();
     QTRY_VERIFY(alive.isNull());
-    QVERIFY(watchdog.unexpected().isEmpty());
+    const QStringList unexpected = watchdog.unexpectedAtEnd();
+    QVERIFY2(unexpected.isEmpty(),
+             qPrintable(QStringLiteral("modal windows nobody expected: %1")
+                                .arg(unexpected.join(u", "))));
 }
 
 ZELK_GUI_TEST_MAIN(SessionTest)

@@ -3,11 +3,13 @@
 
 #include "tests/support/convertertest.h"
 #include "tests/support/testmain.h"
+#include "ui/dialogfont.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtGui/QAccessible>
 #include <QtGui/QClipboard>
+#include <QtGui/QFontInfo>
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -56,6 +58,7 @@ class Form1Test : public ConverterTest
 private slots:
     void startsEmptyAndIdle();
     void windowLayout();
+    void drawnInTheDialogFont();
     void frameCannotMaximise();
     void captionsFitTheirLabels();
     void tabOrderAndAccessKeys();
@@ -140,6 +143,30 @@ void Form1Test::windowLayout()
     const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
     QCOMPARE(form_->windowIcon().pixmap(32).toImage().convertToFormat(premultiplied),
              QImage(":/pictures/zelk-32.png").convertToFormat(premultiplied));
+}
+
+// The window is drawn in the font its layout was measured in, not in one the system put in the
+// place of a family it lacks: a misspelt family would leave the captions in the next narrow
+// font, or in the system's default.
+void Form1Test::drawnInTheDialogFont()
+{
+    const QStringList meant = zelk::dialogFont().families();
+#ifdef Q_OS_WIN
+    // Qt's offscreen platform on Windows finds only fonts in Qt's own folder, none of the
+    // system's; the window tests on the Windows platform (ctest --preset windows-platform)
+    // check this under Wine, which has no Microsoft Sans Serif and shows Tahoma.
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        QSKIP("the offscreen platform on Windows has none of the system's fonts");
+    const QString expected = meant.value(onWinesOwnWindows() ? 1 : 0);
+#else
+    // The first: the build needs it installed (scripts/packages.sh), the package depends on it.
+    const QString expected = meant.value(0);
+#endif
+    const QString drawnIn = QFontInfo(form_->font()).family();
+    QVERIFY2(drawnIn == expected,
+             qPrintable(QStringLiteral("the window is drawn in %1, not in %2 (the fonts meant: %3)")
+                                .arg(drawnIn, expected, meant.join(u", "))));
+    QCOMPARE(QFontInfo(field(1)->font()).family(), drawnIn);
 }
 
 // A frame that maximises whatever the window allows (Qt 6.8's own on GNOME, on a double-click on

@@ -6,6 +6,7 @@
 #include "tests/support/convertertest.h"
 #include "tests/support/testmain.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -69,15 +70,31 @@ void ThemeBellWindowTest::refusedKeysNeverWaitForTheBell()
     replaceWith(2, "9999999999");
     QVERIFY(form_->locked());
 
-    typeInto(1, "1");
+    // Each refused key comes back at once while the bell is held: timed, since a key that waited
+    // a second or two for the bell would pass everything else here.
+    auto refusedAtOnce = [this](int number, const QString &key) {
+        QElapsedTimer taken;
+        taken.start();
+        typeInto(number, key);
+        const qint64 ms = taken.elapsed();
+        return ms < 500 ? QString()
+                        : QStringLiteral("the refused key %1 in field %2 took %3 ms while the bell "
+                                         "was held: it waited for the bell")
+                                  .arg(key)
+                                  .arg(number)
+                                  .arg(ms);
+    };
+    const QString late = refusedAtOnce(1, "1");
+    QVERIFY2(late.isEmpty(), qPrintable(late));
     // The stand-in gives up on a held sound after 10 s: a key that came back only then waited.
     QVERIFY2(!asked().contains(u"gave up"),
              "the refused key waited for the bell: it came back only when libcanberra gave up");
     QTRY_COMPARE(asked(), playing);
 
-    // Two more refused keys while the bell plays: they come back too, and nothing more plays yet.
-    typeInto(3, "7");
-    typeInto(4, "1");
+    // Two more refused keys while the bell plays: they come back at once too, and nothing more
+    // plays yet.
+    for (const QString &later : {refusedAtOnce(3, "7"), refusedAtOnce(4, "1")})
+        QVERIFY2(later.isEmpty(), qPrintable(later));
     QCOMPARE(status(), kOverflow);
 
     // The window goes on: CE unlocks it, a typed number converts, and it repaints.

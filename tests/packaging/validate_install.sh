@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and checks what a desktop sees of it: the desktop
-# entry, the AppStream data and the icons.
-# Usage: validate_install.sh BUILD_DIR APP_ID RELEASE ICON_SIZES LANGUAGE...
+# entry, the AppStream data and the icons; and that the modules the program loads are there.
+# Usage: validate_install.sh BUILD_DIR APP_ID RELEASE ICON_SIZES MODULES LANGUAGE...
 #   RELEASE: the AppStream release, such as 2.3; ICON_SIZES: the icon's sizes in pixels, as
-#   "16 32"; LANGUAGE: each language Zelk speaks, as de.
+#   "16 32"; MODULES: the modules' paths under the prefix, as "lib/zelk/modules/libx.so", or
+#   "" where the build has none; LANGUAGE: each language Zelk speaks, as de.
 set -euo pipefail
-build=$1 id=$2 release=$3 icon_sizes=$4
-shift 4
+build=$1 id=$2 release=$3 icon_sizes=$4 module_paths=$5
+shift 5
 languages=("$@")
 [ ${#languages[@]} -gt 0 ] || { echo "no languages given" >&2; exit 2; }
 for tool in desktop-file-validate appstreamcli; do
@@ -25,6 +26,9 @@ expect "share/metainfo/$id.metainfo.xml"
 expect "share/icons/hicolor/scalable/apps/$id.svg"
 read -ra sizes <<<"$icon_sizes"
 for size in "${sizes[@]}"; do expect "share/icons/hicolor/${size}x$size/apps/$id.png"; done
+# The Wayland bell is a module the program loads from where it is installed.
+read -ra modules <<<"$module_paths"
+for module in "${modules[@]}"; do expect "$module"; done
 expect share/man/man1/zelk.1.gz
 expect share/doc/zelk/copyright
 

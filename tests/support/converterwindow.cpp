@@ -114,10 +114,12 @@ bool ConverterUnderTest::start()
 
 QString ConverterUnderTest::finish()
 {
-    const QString unexpected = watchdog_ ? watchdog_->unexpected().join(u", ") : QString();
+    const QStringList unexpected = watchdog_ ? watchdog_->unexpectedAtEnd() : QStringList();
     watchdog_.reset();
     form_.reset();
-    return unexpected;
+    return unexpected.isEmpty()
+            ? QString()
+            : QStringLiteral("modal windows nobody expected: %1").arg(unexpected.join(u", "));
 }
 
 } // namespace zelk::testing

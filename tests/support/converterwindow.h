@@ -68,7 +68,8 @@ class ConverterUnderTest
 public:
     // Makes and shows a new window; false when it never became active.
     bool start();
-    // Closes the window; returns the titles of modal windows nobody expected, if any.
+    // Closes the window and any modal window left open; names the modal windows nobody
+    // expected, if any, else returns an empty string.
     QString finish();
 
     Form1 *form() const { return form_.get(); }

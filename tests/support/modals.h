@@ -72,7 +72,9 @@ inline bool whileModal(const std::function<void()> &open,
 
 // Closes any modal window nobody inspects that is still open after a while (seen at two ticks
 // in a row), and remembers its title, so a test that opens one by mistake fails instead of
-// hanging. A modal window that merely happens to be open at one tick is left alone.
+// hanging. A modal window that merely happens to be open at one tick is left alone. At the end
+// of the test (unexpectedAtEnd), every modal window still open is unexpected too: a test ends
+// before two ticks, and one opened without blocking (QDialog::open) holds up nothing.
 class ModalWatchdog : public QObject
 {
 public:
@@ -84,7 +86,7 @@ public:
             if (modal && modal == inspectedModal())
                 modal = nullptr;
             if (modal && modal == lastSeen_) {
-                unexpected_.append(modal->windowTitle());
+                unexpected_.append(nameOf(modal));
                 modal->close();
                 modal = nullptr;
             }
@@ -92,9 +94,28 @@ public:
         });
         timer_.start();
     }
-    const QStringList &unexpected() const { return unexpected_; }
+    // The titles of the unexpected modal windows, those still open now included, which it
+    // closes: for the end of the test.
+    QStringList unexpectedAtEnd()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->isModal() && window != inspectedModal()) {
+                unexpected_.append(nameOf(window));
+                window->close();
+            }
+        }
+        return unexpected_;
+    }
 
 private:
+    // Its title; one without a title is named all the same, so that it still fails the test.
+    static QString nameOf(const QWidget *window)
+    {
+        return window->windowTitle().isEmpty()
+                ? QStringLiteral("an untitled %1").arg(window->metaObject()->className())
+                : window->windowTitle();
+    }
+
     QTimer timer_;
     QPointer<QWidget> lastSeen_;
     QStringList unexpected_;
