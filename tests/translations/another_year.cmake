@@ -9,6 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 string(SUBSTRING ${DATE} 0 4 year)
 
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G Ninja -DCMAKE_BUILD_TYPE=Debug
+                        -DZELK_PRECOMPILED_HEADERS=ON
                         -DZELK_RELEASE_DATE=${DATE}
                 RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
