@@ -47,8 +47,6 @@ LENGTH_SHARE = 0.25
 # enlarged by the compositor comes out about half as sharp.
 SIZE_TOLERANCE = 2
 SHARPNESS_SHARE = 0.75
-# What the table says where a desktop takes no screenshots.
-NO_SCREENSHOTS = "not measured: no screenshots (KWin 6 without a GPU)"
 COLUMNS = [("platform", "platform"), ("refused", "bell, refused key"),
            ("accepted", "accepted key"), ("sounds-off", "sounds off"),
            ("frame", "frame buttons"), ("size2", "size at 2"), ("sharp2", "sharp at 2"),
@@ -60,6 +58,7 @@ class Results:
         self.rows = []
         self.table = {}
         self.retries = []  # what a session tried again, named in the summary
+        self.unmeasured = []  # cells that could not be measured, and why, named in the summary
 
     def check(self, desktop, what, ok, detail="", column=None, cell=None):
         """A check of a desktop; with a column, its outcome goes into the table there."""
@@ -71,6 +70,12 @@ class Results:
 
     def note(self, desktop, column, text):
         self.table.setdefault(desktop, {})[column] = text
+
+    def not_measured(self, desktop, column, why):
+        """A cell that cannot be measured here: only for a reason proven on this machine (the
+        session's), which the table and the summary name."""
+        self.note(desktop, column, "not measured")
+        self.unmeasured.append(f"{desktop}, {dict(COLUMNS)[column]}: {why}")
 
     def failed(self):
         return [r for r in self.rows if not r[2]]
@@ -215,7 +220,7 @@ class Desktop:
                 zelk = Zelk(session, self.args.zelk, label + "-scale2", **env)
                 session.activate(zelk.window)
                 check_scale_2(results, label, shots[label],
-                              self.shot(session, zelk, label + "-scale2"))
+                              self.shot(session, zelk, label + "-scale2"), session)
                 zelk.close(results, label)
 
     def check_launch(self, results, session):
@@ -233,7 +238,7 @@ class Desktop:
         session.activate(zelk.window)
         path = self.shot(session, zelk, label + "-dark")
         if not path:
-            results.note(label, "dark", NO_SCREENSHOTS)
+            results.not_measured(label, "dark", session.no_screenshots)
             zelk.close(results, label)
             return
         shot = picture.Picture(path)
@@ -311,8 +316,10 @@ class Desktop:
     def shot(self, session, zelk, name):
         """A screenshot of Zelk's window and a margin around it, once it is drawn: the client
         area is found and stays the same in two screenshots in a row. None where the session
-        takes no screenshots."""
+        takes no screenshots, which only a proven reason allows."""
         if not session.screenshooter:
+            if not session.no_screenshots:
+                raise RuntimeError(f"{session.name} takes no screenshots, for no proven reason")
             return None
         path = os.path.join(self.args.out, name + ".png")
         found = []
@@ -341,12 +348,12 @@ def client_area(shot):
     return shot.box_of(colour, row_share=0.25)
 
 
-def check_scale_2(results, label, path1, path2):
+def check_scale_2(results, label, path1, path2, session):
     """At scale 2 the client area is twice its scale-1 size in device pixels and what it draws
     is as sharp: a buffer drawn at scale 1 and enlarged fails one or the other."""
     if not path1 or not path2:
-        results.note(label, "size2", NO_SCREENSHOTS)
-        results.note(label, "sharp2", NO_SCREENSHOTS)
+        results.not_measured(label, "size2", session.no_screenshots)
+        results.not_measured(label, "sharp2", session.no_screenshots)
         return
     shot1, shot2 = picture.Picture(path1), picture.Picture(path2)
     box1, box2 = client_area(shot1), client_area(shot2)
@@ -514,10 +521,6 @@ class Gnome(Desktop):
             c["maximized"] for c in session.windows(control.pid)))
         session.end(control)
 
-    def check_about(self, results, label, session, zelk):
-        if zelk.windows()[0]["x11"] or self.qt_frames:
-            super().check_about(results, label, session, zelk)
-
     def prefer_dark(self, session):
         session.gsettings("set", "org.gnome.desktop.interface", "color-scheme", "prefer-dark")
         return True
@@ -624,6 +627,10 @@ def main():
         print(f"  FAILED {desktop}: {what} ({detail})")
     for failure in setup_failures:
         print(f"  SETUP FAILED {failure}")
+    if results.unmeasured:
+        print(f"Not measured ({len(results.unmeasured)}):")
+        for cell in results.unmeasured:
+            print(f"  NOT MEASURED {cell}")
     if results.retries:
         print(f"Tried again ({len(results.retries)}):")
         for retry in results.retries:

@@ -90,6 +90,7 @@ class Session:
     name = "session"
     user = None  # the user the session runs as, when not the caller (sway will not run as root)
     screenshooter = None  # a Screenshooter
+    no_screenshots = None  # where there is none: why none can be taken, proven on this machine
     keyboard = None  # a Keyboard class
 
     def __init__(self, root=None, *, sound=False, accessibility=False, log=print):
@@ -1074,10 +1075,16 @@ class KWinSession(Session):
             self.env[name] = variables[name]
         wait_for("KWin on the bus", lambda: self.has_owner("org.kde.KWin"), 30, alive=kwin)
         # KWin 6 takes screenshots only when it composites with OpenGL, which needs a GPU's
-        # render node; without one it draws with QPainter and has none to give.
+        # render node; without one it draws with QPainter and has none to give. Only that
+        # excuses a session without screenshots.
         if not self.call("org.kde.KWin", "/Effects", "org.kde.kwin.Effects", "isEffectSupported",
                          GLib.Variant("(s)", ("screenshot",)), "(b)")[0]:
+            nodes = glob.glob("/dev/dri/renderD*")
+            if nodes:
+                raise SetupError(f"KWin offers no screenshots, though {nodes[0]} is a render "
+                                 "node it could composite with")
             self.screenshooter = None
+            self.no_screenshots = "KWin without OpenGL: no render node (/dev/dri/renderD*)"
         self.start_fake_input()
         self.keys = self.keyboard(self)
 
