@@ -463,9 +463,16 @@ class Gnome(Desktop):
 
     def check_launch(self, results, session):
         """Started from its entry in the app grid, with the launch's activation token, Zelk's
-        window takes the keyboard: the first keys typed once it shows reach the hexadecimal
-        field."""
+        window takes the keyboard from the window the user last clicked: the first keys typed
+        once it shows reach the hexadecimal field. A window that ignored the token would be
+        kept behind the clicked one."""
         label = self.variants_()[0][0]
+        control = session.start_program("control", ["xev", "-geometry", "300x200+50+50"])
+        clicked = session.wait_for_window(control, "xev's window")
+        x, y, w, h = clicked["frame"]
+        session.click(x + w // 2, y + h // 2)
+        wait_for("the clicked window to take the keyboard", lambda: any(
+            c["focused"] for c in session.windows(control.pid)), 10)
         session.launch(self.args.app_id + ".desktop")
         window = wait_for("Zelk's window, launched from its entry", lambda: [
             w for w in session.windows() if w["title"] == "Zelk"], 30)[0]
@@ -483,9 +490,10 @@ class Gnome(Desktop):
                 10)
         except TimedOut:
             pass
-        results.check(label, "launched from its entry, it takes the first keys typed",
-                      focused and seen.get("hex") == "07",
+        results.check(label, "launched from its entry while another window has the keyboard, "
+                      "it takes the first keys typed", focused and seen.get("hex") == "07",
                       f"focused {focused}, {FIELDS[0]} {seen.get('hex')!r}")
+        session.end(control)
         session.close_window(window)
         wait_for("the launched Zelk to end", lambda: not session.windows(window["pid"]), 10)
 
