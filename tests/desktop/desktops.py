@@ -264,6 +264,14 @@ class Desktop:
         self.check_frame(results, label, session, zelk, window)
         shot = self.shot(session, zelk, label + "-scale1")
         check_bells(results, label, session, zelk, self.bell)
+        if platform == "wayland":
+            # The compositor's bell is spoken through a module loaded at the first bell; the
+            # sound theme's bell, played when it is missing, would pass the bell's check too.
+            with open(f"/proc/{zelk.pid}/maps") as f:
+                modules = {line.split()[-1] for line in f if "zelk-waylandbell" in line}
+            results.check(label, "a refused key loaded the Wayland bell's module", modules,
+                          ", ".join(sorted(modules)) or "not in the process's memory map")
+        self.check_desktop_bell(results, label, session, zelk)
         tree = session.accessible(zelk.pid)
         texts = [node.name for node in tree if node.role == "text"]
         results.check(label, "the accessibility tree has the four fields", texts == FIELDS,
@@ -271,6 +279,9 @@ class Desktop:
         self.check_about(results, label, session, zelk)
         self.close_zelk(results, label, session, zelk)
         return shot
+
+    def check_desktop_bell(self, results, label, session, zelk):
+        """Where the desktop rings Zelk's bell itself, that it follows the desktop's settings."""
 
     def close_zelk(self, results, label, session, zelk):
         """Closes Zelk as its user would on this desktop."""
@@ -460,6 +471,22 @@ class Gnome(Desktop):
                       f"frame {window['frame']} -> {after['frame']}, maximized "
                       f"{after['maximized']}")
         session.activate(after)
+
+    def check_desktop_bell(self, results, label, session, zelk):
+        """GNOME rings Zelk's bell, through the X bell or its Wayland protocol, as its own
+        settings say: with GNOME's audible bell off a refused key is silent, though event
+        sounds stay on. The sound theme's bell, which Zelk plays where the desktop has no bell
+        of its own, would still be heard."""
+        session.gsettings("set", "org.gnome.desktop.wm.preferences", "audible-bell", "false")
+        try:
+            zelk.lock()
+            heard = session.record(label + "-audible-bell-off", lambda: zelk.keys.type("1"),
+                                   expect_sound=False)
+            results.check(label, "with GNOME's audible bell off, a refused key is silent",
+                          heard.peak == 0, f"peak {heard.peak}")
+        finally:
+            session.gsettings("set", "org.gnome.desktop.wm.preferences", "audible-bell", "true")
+        zelk.clear()
 
     def check_launch(self, results, session):
         """Started from its entry in the app grid, with the launch's activation token, Zelk's
