@@ -3,8 +3,8 @@
 // Built twice: with PROBE_ZELK the real converter window, without it a bare window with the
 // same controls. Both start as the program does (prepareApplication: the user's language from
 // LANGUAGE with the same translations, the same dialog font), so that only what the converter
-// adds is measured. Given "--about", the
-// Zelk probe then opens the About window once and prints how long that took to its first paint.
+// adds is measured. Given "--about", the Zelk probe then opens the About window once and prints
+// how long that took to its first paint.
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -141,8 +141,7 @@ int main(int argc, char *argv[])
     FirstPaint aboutShown(
             [](QObject *window) { return qobject_cast<QDialog *>(window) != nullptr; },
             [&](QWidget *dialog) {
-                std::printf("about_first_paint_ns=%lld vmhwm_kib=%ld\n", nowNs() - aboutStart,
-                            peakResidentKiB());
+                std::printf("about_first_paint_ns=%lld\n", nowNs() - aboutStart);
                 std::fflush(stdout);
                 static_cast<QDialog *>(dialog)->accept();
                 QApplication::quit();

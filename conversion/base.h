@@ -3,6 +3,7 @@
 // that marks a number in it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,13 +17,19 @@ enum class Base : std::int16_t { Hexadecimal = 1, Decimal = 2, Octal = 3, Binary
 inline constexpr std::array<Base, 4> kBases{Base::Hexadecimal, Base::Decimal, Base::Octal,
                                             Base::Binary};
 
-// The base of the field numbered 1 to 4 (hexadecimal, decimal, octal, binary); none for any
-// other number.
+// The fields are numbered 1 to 4 in the window's order, kBases': hexadecimal, decimal, octal,
+// binary. The number of the base's field:
+constexpr int fieldNumber(Base base) noexcept
+{
+    return int(std::ranges::find(kBases, base) - kBases.begin()) + 1;
+}
+
+// The base of the field numbered 1 to 4; none for any other number.
 constexpr std::optional<Base> baseNumbered(int number) noexcept
 {
     if (number < 1 || number > int(kBases.size()))
         return std::nullopt;
-    return static_cast<Base>(number);
+    return kBases[std::size_t(number - 1)];
 }
 
 // Whether a character code is a digit of the base; hexadecimal digits in either case.

@@ -187,7 +187,7 @@ void Form1::createControls()
         label->setAccessibleName(tr(row.accessibleName));
 
         auto *field = new NumberField(row.base, client);
-        field->setObjectName(QStringLiteral("Text%1").arg(static_cast<int>(row.base)));
+        field->setObjectName(QStringLiteral("Text%1").arg(fieldNumber(row.base)));
         field->setAccessibleName(tr(row.accessibleName));
         place(field, twips(1200, row.top, 2655, 285));
         label->setBuddy(field);
@@ -205,7 +205,7 @@ void Form1::createControls()
         field->setContextMenuHandler(
                 [this, base = row.base](QMenu &menu) { Text_ContextMenu(base, menu); });
 
-        fields_[static_cast<std::size_t>(row.base) - 1] = field;
+        fields_[fieldNumber(row.base) - 1] = field;
     }
 
     btnCE = new QPushButton(QStringLiteral("&CE"), client);
@@ -414,7 +414,7 @@ QString Form1::refusalReason(Base field, const Refusal &refusal) const
 
 void Form1::setSource(Base field)
 {
-    fn = static_cast<std::int16_t>(field);
+    fn = static_cast<std::int16_t>(fieldNumber(field));
     kb = true;
     sinceRefusal_.invalidate(); // the refusals in a row end here
 }
@@ -490,7 +490,7 @@ void Form1::btnCE_Click()
 
 NumberField *Form1::field(Base field) const
 {
-    return fields_[static_cast<std::size_t>(field) - 1];
+    return fields_[fieldNumber(field) - 1];
 }
 
 void Form1::write(Base field, const std::string &text)

@@ -11,7 +11,7 @@ struct wl_surface;
 
 namespace zelk {
 
-// Rings the standard xdg_system_bell_v1 where the compositor offers it (GNOME 47, Plasma 6),
+// Rings the standard xdg_system_bell_v1 where the compositor offers it (GNOME 47 and later),
 // else GNOME's gtk_shell1 bell, else the fallback. It asks the compositor for its globals once,
 // when made, and never waits for the answer: a bell rung before the answer came is rung when it
 // comes. Its objects live on the display's default queue, which the program's event loop

@@ -82,10 +82,6 @@ class Translation:
             raise KeyError(f"{self.name}: {source!r} is translated {len(found)} ways")
         return found.pop()
 
-    def caption(self, caption, context="zelk::Form1"):
-        """A caption as shown and read out: without the & that marks its access key."""
-        return re.sub(r"&(.)", r"\1", self(caption, context))
-
     def access_key(self, caption, context="zelk::Form1"):
         """The letter after the & of a caption, as typed with Alt."""
         found = re.search(r"&([^&])", self(caption, context))

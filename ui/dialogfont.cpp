@@ -8,10 +8,12 @@ QFont dialogFont()
 {
     QFont font;
 #ifdef Q_OS_WIN
-    // The dialog font the layout was measured in, as every Windows has it; Tahoma, the later
-    // dialog font, is wider and would clip the captions at this size. Not "MS Sans Serif": on
-    // Windows that is a bitmap font, which Qt's DirectWrite fonts never use, and Wine's outline
-    // font of that name is wider still and has no dash.
+    // The dialog font the layout was measured in, as every Windows has it; else Tahoma, the later
+    // dialog font, which is wider: the captions' boxes reach into the window's margin for it, and
+    // every text fits in it (the tests under Wine, which has no Microsoft Sans Serif, measure
+    // them in Tahoma). Not "MS Sans Serif": on Windows that is a bitmap font, which Qt's
+    // DirectWrite fonts never use, and Wine's outline font of that name is wider still and has
+    // no dash.
     font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
 #else
     // Elsewhere a narrow font of the same measure.

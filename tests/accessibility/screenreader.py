@@ -11,7 +11,7 @@ device. espeak-ng's log then shows what it was asked to say, in which voice, and
 it made of it. (The samples are not listened to: espeak-ng 1.51's Hebrew voice makes silence of
 digits, so in Hebrew the numbers Orca reads out are not heard.)
 
-Usage: screenreader.py ZELK_BINARY VERSION_TEXT [--verbose]
+Usage: screenreader.py ZELK_BINARY VERSION_TEXT
 (VERSION_TEXT: the version as the About window shows it; the build passes it.)
 
 What Zelk should say in each language is read from its translation files (translations/), so the
@@ -216,10 +216,9 @@ class Desktop:
 class Listener:
     """Runs steps against the desktop and records what Orca said after each."""
 
-    def __init__(self, desktop, verbose):
+    def __init__(self, desktop):
         self.desktop = desktop
         self.speech = desktop.speech
-        self.verbose = verbose
         self.failures = []
 
     def settle(self, after, quiet=2.0, seconds=20):
@@ -276,7 +275,7 @@ LANGUAGES = {"en": "C.UTF-8", "de": "de_DE.UTF-8", "he": "he_IL.UTF-8"}
 ALOUD = ("he",)
 
 
-def listen_to(binary, language, version, verbose):
+def listen_to(binary, language, version):
     """One session on a fresh desktop; returns what was not heard, and the restarts needed."""
     tr = Translation(language)
     # Orca names a field by the caption that labels it, which carries the field's name.
@@ -293,7 +292,7 @@ def listen_to(binary, language, version, verbose):
     restarts = []
     with Desktop(LANGUAGES[language] if language in ALOUD else None) as desktop:
         session = desktop.session
-        listen = Listener(desktop, verbose)
+        listen = Listener(desktop)
         # The link asks the desktop to open an address (through xdg-open where there is one, else
         # $BROWSER): record what is asked instead of starting a browser.
         opened = os.path.join(session.root, "opened")
@@ -392,12 +391,11 @@ def listen_to(binary, language, version, verbose):
 
 def main():
     binary, version = os.path.abspath(sys.argv[1]), sys.argv[2]
-    verbose = "--verbose" in sys.argv
     failures, restarts = [], []
     for language in LANGUAGES:
         print(f"== Zelk in {language}")
         try:
-            missed, retried = listen_to(binary, language, version, verbose)
+            missed, retried = listen_to(binary, language, version)
         except (AssertionError, SetupError) as failure:
             missed, retried = [str(failure)], []
         failures += [f"{language}: {line}" for line in missed]

@@ -590,9 +590,10 @@ class Sway(Desktop):
 
 
 class KWin(Desktop):
-    """KWin 5.27 (Plasma 5): Zelk takes Wayland; KWin draws the frame (Breeze) and has no bell,
-    so Zelk rings the sound theme's. Scale 2 is a session started at that scale, as a login
-    is: Xwayland programs are enlarged only there."""
+    """KWin alone, without the rest of Plasma (5.27 on Debian 12, 6.3 on Debian 13): Zelk takes
+    Wayland; KWin draws the frame (Breeze). KWin 5.27 has no bell of its own, so Zelk rings the
+    sound theme's. Scale 2 is a session started at that scale, as a login is: Xwayland programs
+    are enlarged only there."""
 
     name = "kwin"
     session_class = KWinSession

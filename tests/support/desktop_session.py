@@ -443,9 +443,6 @@ class Session:
         return next((n.text for n in self.accessible(pid) if n.name == name
                      and n.text is not None), None)
 
-    def accessible_description(self, pid, name):
-        return next((n.description for n in self.accessible(pid) if n.name == name), None)
-
     # Files the desktop reads
 
     def install_desktop_entry(self, entry, program):
@@ -1169,14 +1166,13 @@ class KWinSession(Session):
     const clients = allWindows();
     for (let i = 0; i < clients.length; i++) {
         const c = clients[i];
-        const g = c.frameGeometry, b = c.bufferGeometry;
+        const g = c.frameGeometry;
         report(JSON.stringify({pid: c.pid, title: c.caption, app: c.desktopFileName,
             frame: [g.x, g.y, g.width, g.height],
-            buffer: [b.x, b.y, b.width, b.height], canMaximize: c.maximizable,
-            canMinimize: c.minimizable, closeable: c.closeable, resizeable: c.resizeable,
-            decorated: !c.noBorder, focused: c.active, stack: c.stackingOrder,
-            transientFor: c.transientFor ? c.transientFor.caption : null,
-            modal: c.modal, id: c.internalId.toString()}));
+            canMaximize: c.maximizable, canMinimize: c.minimizable, closeable: c.closeable,
+            resizeable: c.resizeable, decorated: !c.noBorder, focused: c.active,
+            stack: c.stackingOrder, transientFor: c.transientFor ? c.transientFor.caption : null,
+            id: c.internalId.toString()}));
     }"""
 
     def windows(self, pid=None):

@@ -72,30 +72,23 @@ class Probe {
         return JSON.stringify(global.get_window_actors().map((actor, stack) => {
             const w = actor.meta_window;
             const frame = w.get_frame_rect();
-            const buffer = w.get_buffer_rect();
-            const client = w.frame_rect_to_client_rect(frame);
             const app = tracker.get_window_app(w);
             return {
                 pid: w.get_pid(),
                 title: w.get_title(),
-                wmClass: w.get_wm_class(),
                 x11: w.get_client_type() === 1,
                 app: app ? app.get_id() : null,
-                appName: app ? app.get_name() : null,
                 decorated: w.decorated,
                 canMaximize: w.can_maximize(),
                 canMinimize: w.can_minimize(),
                 resizeable: w.resizeable,
                 maximized: w.get_maximized(),
                 focused: w.has_focus(),
-                type: w.get_window_type(),
                 stack,
                 transientFor: w.get_transient_for() ? w.get_transient_for().get_title() : null,
                 // Shown in full: its map animation (growing, fading in) is over.
                 settled: actor.opacity === 255 && actor.scale_x === 1 && actor.scale_y === 1,
                 frame: [frame.x, frame.y, frame.width, frame.height],
-                buffer: [buffer.x, buffer.y, buffer.width, buffer.height],
-                client: [client.x, client.y, client.width, client.height],
             };
         }));
     }
