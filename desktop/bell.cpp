@@ -12,7 +12,6 @@
 #include "desktop/lazylibrary.h"
 #include "desktop/waylandbell.h"
 
-#include <QtCore/QFile>
 #include <QtGui/QWindow>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #include <QtGui/qguiapplication_platform.h>
@@ -58,11 +57,10 @@ WaylandBell *waylandBell()
         wl_display *display = waylandDisplay();
         if (!display)
             return nullptr;
-        const LazyLibrary module(QFile::encodeName(QCoreApplication::applicationDirPath() + u'/'
-                                                   + QLatin1String(ZELK_WAYLAND_BELL_MODULE))
-                                         .constData());
+        QLibrary module(QCoreApplication::applicationDirPath() + u'/'
+                        + QLatin1String(ZELK_WAYLAND_BELL_MODULE));
         decltype(&zelk_new_wayland_bell) newBell;
-        return module.resolve(newBell, "zelk_new_wayland_bell")
+        return resolve(module, newBell, "zelk_new_wayland_bell")
                 ? newBell(display, ringThemeBellOrBeep)
                 : nullptr;
     }();

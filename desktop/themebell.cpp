@@ -1,10 +1,10 @@
 #include "desktop/themebell.h"
 
-#include "desktop/lazylibrary.h"
-
 // Before Qt's headers: Qt's `signals` keyword would rename a member of GIO's structures.
 #include <canberra.h>
 #include <gio/gio.h>
+
+#include "desktop/lazylibrary.h"
 
 #include <QtGui/QGuiApplication>
 
@@ -25,19 +25,19 @@ class EventSoundsSetting
 public:
     EventSoundsSetting()
     {
-        const LazyLibrary gio("libgio-2.0.so.0");
+        QLibrary gio(QStringLiteral("gio-2.0"), 0);
         decltype(&g_settings_schema_source_get_default) defaultSource;
         decltype(&g_settings_schema_source_lookup) lookup;
         decltype(&g_settings_schema_has_key) hasKey;
         decltype(&g_settings_schema_unref) unrefSchema;
         decltype(&g_settings_new_full) newSettings;
-        if (!gio.resolve(defaultSource, "g_settings_schema_source_get_default")
-            || !gio.resolve(lookup, "g_settings_schema_source_lookup")
-            || !gio.resolve(hasKey, "g_settings_schema_has_key")
-            || !gio.resolve(unrefSchema, "g_settings_schema_unref")
-            || !gio.resolve(newSettings, "g_settings_new_full")
-            || !gio.resolve(getBoolean_, "g_settings_get_boolean")
-            || !gio.resolve(unref_, "g_object_unref"))
+        if (!resolve(gio, defaultSource, "g_settings_schema_source_get_default")
+            || !resolve(gio, lookup, "g_settings_schema_source_lookup")
+            || !resolve(gio, hasKey, "g_settings_schema_has_key")
+            || !resolve(gio, unrefSchema, "g_settings_schema_unref")
+            || !resolve(gio, newSettings, "g_settings_new_full")
+            || !resolve(gio, getBoolean_, "g_settings_get_boolean")
+            || !resolve(gio, unref_, "g_object_unref"))
             return;
         GSettingsSchemaSource *source = defaultSource();
         GSettingsSchema *schema =
@@ -71,13 +71,13 @@ class Canberra
 public:
     Canberra(const std::string &name, const std::string &id)
     {
-        const LazyLibrary canberra("libcanberra.so.0");
+        QLibrary canberra(QStringLiteral("canberra"), 0);
         decltype(&ca_context_create) create;
         decltype(&ca_context_change_props) changeProps;
-        if (!canberra.resolve(create, "ca_context_create")
-            || !canberra.resolve(changeProps, "ca_context_change_props")
-            || !canberra.resolve(play_, "ca_context_play")
-            || !canberra.resolve(destroy_, "ca_context_destroy")
+        if (!resolve(canberra, create, "ca_context_create")
+            || !resolve(canberra, changeProps, "ca_context_change_props")
+            || !resolve(canberra, play_, "ca_context_play")
+            || !resolve(canberra, destroy_, "ca_context_destroy")
             || create(&context_) != CA_SUCCESS) {
             context_ = nullptr;
             return;
