@@ -94,8 +94,9 @@ TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils a
                python3-gi gir1.2-atspi-2.0 gir1.2-gdkpixbuf-2.0)
 # What hearing the program through a screen reader (Orca, on a private headless desktop) needs;
 # in Hebrew it speaks aloud with espeak-ng, in a Hebrew locale made from the locales' sources.
+# xclip puts the text on the clipboard that a refused paste brings.
 SCREEN_READER_PACKAGES=(xvfb xdotool x11-utils x11-xkb-utils dbus libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0
-                        gir1.2-gdkpixbuf-2.0 openbox orca
+                        gir1.2-gdkpixbuf-2.0 openbox orca xclip
                         speech-dispatcher speech-dispatcher-espeak-ng espeak-ng-data locales)
 # What building Zelk for Windows and testing it under Wine adds.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64 dpkg-dev xz-utils googletest nsis zip fonts-wqy-microhei

@@ -134,6 +134,7 @@ class Desktop:
         self.language = locale.split("_")[0] if locale else None
         self.speech = Speech(self) if locale else None
         self.orca = orca_catalogue(self.language)
+        self.copies, self.clipboard = 0, None
 
     def use_locale(self):
         """The session's language: Orca reads LANGUAGE for its words and LANG for the language
@@ -212,6 +213,33 @@ class Desktop:
         else:
             self.keys.key(key)
 
+    def hold(self, key, times):
+        """A key held down: the keyboard repeats it some thirty times a second, each repeat a
+        press of its own to the program."""
+        self.keys.xdotool("key", "--repeat", str(times), "--repeat-delay", "33", key)
+
+    def copy(self, text):
+        """Puts text on the clipboard, as another program copies it: xclip owns the clipboard
+        until the next copy takes it over, or the session ends."""
+        name = f"clipboard{self.copies}"
+        self.copies += 1
+        path = os.path.join(self.session.root, name)
+        with open(path, "w") as copied:
+            copied.write(text)
+        # The last copy's xclip leaves once it loses the clipboard: the test ends it first, so
+        # that the session does not count it as a process that died.
+        if self.clipboard:
+            self.session.forget(self.clipboard)
+        self.clipboard = self.session.spawn(name, ["xclip", "-quiet", "-selection", "clipboard",
+                                                   "-in", path])
+        self.wait_for(f"{len(text)} characters on the clipboard", lambda: self.session.run(
+            ["xclip", "-out", "-selection", "clipboard"], check=False) == text, 10)
+
+
+def visible(text):
+    """Text as printed: Unicode's directional isolates, which show nothing, named."""
+    return text.translate({ord(FIRST_STRONG_ISOLATE): "[FSI]", ord(END_OF_ISOLATE): "[PDI]"})
+
 
 class Listener:
     """Runs steps against the desktop and records what Orca said after each."""
@@ -227,13 +255,16 @@ class Listener:
         if not self.desktop.settle(quiet, seconds):
             self.failures.append(f"Orca never fell quiet within {seconds} s after {after}")
 
-    def step(self, name, action, expected=(), unexpected=()):
+    def step(self, name, action, expected=(), unexpected=(), aloud=None):
+        """Runs an action and checks what Orca said after it: each expected phrase, no
+        unexpected one, and (in a session heard aloud) the phrases of `aloud`, all the expected
+        ones unless named, reaching espeak-ng."""
         before = len(self.desktop.utterances())
         spoken_before = len(self.speech.syntheses()) if self.speech else 0
         action()
         self.settle(name)
         said = self.desktop.utterances()[before:]
-        heard = " | ".join(said)
+        heard = visible(" | ".join(said))
         print(f"{name}: {heard}")
         for phrase in expected:
             if not any(phrase in line for line in said):
@@ -242,7 +273,8 @@ class Listener:
             if any(phrase in line for line in said):
                 self.failures.append(f"{name}: did not expect {phrase!r}; heard: {heard}")
         if self.speech:
-            self.heard_aloud(name, expected, self.speech.syntheses()[spoken_before:])
+            self.heard_aloud(name, expected if aloud is None else aloud,
+                             self.speech.syntheses()[spoken_before:])
         return said
 
     def in_language(self, voice):
@@ -252,8 +284,8 @@ class Listener:
     def heard_aloud(self, name, expected, spoken):
         """Each phrase Orca had to say reached espeak-ng, which made samples of it in a voice of
         the session's language."""
-        aloud = " | ".join(f"{text} [{voice}, {samples} samples]"
-                           for text, voice, samples in spoken)
+        aloud = visible(" | ".join(f"{text} [{voice}, {samples} samples]"
+                                   for text, voice, samples in spoken))
         print(f"  espeak-ng: {aloud}")
         for phrase in expected:
             if not any(phrase in text and self.in_language(voice) and samples > 0
@@ -273,6 +305,11 @@ class Listener:
 LANGUAGES = {"en": "C.UTF-8", "de": "de_DE.UTF-8", "he": "he_IL.UTF-8"}
 # Heard aloud, in a session in the language (see Desktop): a right-to-left language.
 ALOUD = ("he",)
+# Laid out right to left: Zelk isolates a refused character in the sentence that names it.
+RIGHT_TO_LEFT = ("he",)
+FIRST_STRONG_ISOLATE, END_OF_ISOLATE = "\u2068", "\u2069"
+# The most digits a field holds.
+FIELD_DIGITS = 65536
 
 
 def listen_to(binary, language, version):
@@ -282,6 +319,13 @@ def listen_to(binary, language, version):
     hexadecimal, octal = tr("Hexadecimal"), tr("Octadecimal")
     decimal_key = tr.access_key("&Decimal:")
     overflow, cleared = tr("OVERFLOW - Press CE to continue"), tr("Cleared")
+
+    def not_a_digit(reason, character):
+        """A field's reason for refusing a character, as Zelk words it in the language."""
+        if language in RIGHT_TO_LEFT:
+            character = FIRST_STRONG_ISOLATE + character + END_OF_ISOLATE
+        return tr(reason).replace("%1", character)
+
     about = "zelk::Form2"
     menu_key, about_key = tr.access_key("&Menu"), tr.access_key("&About Zelk")
     about_window = [tr("About Zelk", about), tr("Calvenor Zelk number converter", about),
@@ -352,7 +396,41 @@ def listen_to(binary, language, version):
         # count, so Orca is first left to finish, and the line must be heard anew after the key.
         listen.settle("the overflow", quiet=3.0)
         listen.step("a key while locked", lambda: desktop.press("5"), expected=[overflow])
+        # A letter the field would refuse anyway: while locked only the overflow is said.
+        listen.step("a letter while locked", lambda: desktop.press("G"), expected=[overflow],
+                    unexpected=[not_a_digit("%1 is not a decimal digit", "G")])
         listen.step("Escape", lambda: desktop.press("Escape"), expected=[cleared])
+
+        # Why a key or a paste was refused, said as a notification while the field keeps focus.
+        hexadecimal_key = tr.access_key("&Hexadecimal:")
+        binary_key = tr.access_key("&Binary:")
+        refusals = [
+            ("G in Hexadecimal", hexadecimal_key, lambda: desktop.press("G"),
+             not_a_digit("%1 is not a hexadecimal digit", "G")),
+            ("2 in Binary", binary_key, lambda: desktop.press("2"),
+             not_a_digit("%1 is not a binary digit", "2")),
+            # The prefix alone: nothing is left of it.
+            ("pastes 0x into Hexadecimal", hexadecimal_key,
+             lambda: (desktop.copy("0x"), desktop.press("v", "ctrl")),
+             tr("The pasted text has no digits")),
+            ("pastes one digit too many into Binary", binary_key,
+             lambda: (desktop.copy("1" * (FIELD_DIGITS + 1)), desktop.press("v", "ctrl")),
+             tr("The pasted text has more digits than the field holds")),
+        ]
+        for name, field_key, refuse, reason in refusals:
+            listen.step(name, lambda: (desktop.press(field_key, "alt"), refuse()),
+                        expected=[reason])
+
+        # A held key is refused at each repeat; its reason is given to Orca once, not queued.
+        # Orca's echo of each repeat that follows interrupts it, so it need not reach speech.
+        held = not_a_digit("%1 is not a hexadecimal digit", "Z")
+        said = listen.step("holds Z in Hexadecimal", lambda: (
+            desktop.press(hexadecimal_key, "alt"), desktop.hold("Z", 30)), expected=[held],
+            aloud=[])
+        told = sum(held in line for line in said)
+        if told != 1:
+            listen.failures.append(f"holds Z in Hexadecimal: the reason was said {told} times, "
+                                   f"not once: {visible(' | '.join(said))}")
 
         if language == "en":
             listen.step("types 42", lambda: desktop.type("42"))
