@@ -1,5 +1,8 @@
 #include "about/focusring.h"
 
+#include "ui/appearance.h"
+#include "ui/readablecolour.h"
+
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
@@ -21,16 +24,30 @@ void FocusRing::follow(QWidget *control)
         hide();
         return;
     }
-    setGeometry(QRect(control->mapTo(window, QPoint()), control->size()).adjusted(-2, -2, 2, 2));
+    const int width = focusRingWidth();
+    setGeometry(QRect(control->mapTo(window, QPoint()), control->size())
+                        .adjusted(-width, -width, width, width));
     raise();
     show();
+}
+
+void FocusRing::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // High contrast comes and goes with the palette, and with it the ring's width.
+    if (event->type() == QEvent::PaletteChange && isVisible())
+        follow(QApplication::focusWidget());
 }
 
 void FocusRing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    // The highlight, made to stand out from the window where it is too close to it.
+    const QColor colour = withContrast(palette().color(QPalette::Highlight),
+                                       palette().color(QPalette::Window), kFocusMarkContrast);
+    const int width = focusRingWidth();
+    painter.setPen(QPen(colour, width));
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
 }
 
 } // namespace zelk

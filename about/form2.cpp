@@ -5,6 +5,7 @@
 #include "about/maker.h"
 #include "about/version.h"
 #include "ui/accessiblesubclass.h"
+#include "ui/appearance.h"
 #include "ui/onesize.h"
 #include "ui/programicon.h"
 #include "ui/readablecolour.h"
@@ -24,6 +25,9 @@ namespace {
 
 const QColor kLinkBlue(0, 0, 255);
 const QColor kLinkRed(255, 0, 0);
+// Asked of the link's nominal colour in high contrast, so that as drawn, anti-aliased, it still
+// reads at 7:1.
+constexpr double kHighContrastLink = 10.0;
 
 // A picture, or a picture that is a link, in the place the layout gives it.
 template<typename Label = QLabel>
@@ -244,8 +248,12 @@ void Form2::setLinkColour(const QColor &colour)
 {
     linkColour_ = colour;
     QPalette palette = lblWebsite->palette();
+    const QColor window = this->palette().color(QPalette::Window);
+    // In high contrast even on a light window: the red alone reads at 4:1 on white.
     palette.setColor(QPalette::WindowText,
-                     readableOn(colour, this->palette().color(QPalette::Window)));
+                     appearanceShown().highContrast
+                             ? withContrast(colour, window, kHighContrastLink)
+                             : readableOn(colour, window));
     lblWebsite->setPalette(palette);
 }
 

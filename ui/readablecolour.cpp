@@ -29,15 +29,23 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (light + 0.05) / (dark + 0.05);
 }
 
+QColor withContrast(const QColor &colour, const QColor &background, double ratio)
+{
+    // Lighter on a dark background, darker on a light one.
+    const double step = background.lightnessF() < 0.5 ? 0.01 : -0.01;
+    QColor moved = colour.toHsl();
+    while (contrastRatio(moved, background) < ratio && moved.lightnessF() > 0.0
+           && moved.lightnessF() < 1.0)
+        moved.setHslF(colour.hslHueF(), colour.hslSaturationF(),
+                      std::clamp(moved.lightnessF() + step, 0.0, 1.0));
+    return moved.toRgb();
+}
+
 QColor readableOn(const QColor &colour, const QColor &background)
 {
     if (background.lightnessF() >= 0.5)
         return colour;
-    QColor lighter = colour.toHsl();
-    while (contrastRatio(lighter, background) < kSmallTextContrast && lighter.lightnessF() < 1.0)
-        lighter.setHslF(colour.hslHueF(), colour.hslSaturationF(),
-                        std::min(1.0, lighter.lightnessF() + 0.01));
-    return lighter.toRgb();
+    return withContrast(colour, background, kSmallTextContrast);
 }
 
 } // namespace zelk
