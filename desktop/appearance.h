@@ -28,4 +28,11 @@ bool qtFollowsDesktopColours(const QString &platform, Environment environment)
     return environment("XDG_CURRENT_DESKTOP").toLower().split(':').contains("kde");
 }
 
+// From now on shows the desktop's appearance in every window, and follows its changes, where Qt
+// does not (qtFollowsDesktopColours). On Linux it reads the settings portal's
+// org.freedesktop.appearance, and GNOME 43's high contrast, waiting at most 100 ms for the
+// answer; without an answer, or with none usable, Zelk stays light. Call it before the first
+// window is shown, so that its first paint has the desktop's colours.
+void followDesktopAppearance();
+
 } // namespace zelk
