@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "converter/form1.h"
+#include "desktop/appearance.h"
 #include "desktop/platformchoice.h"
 
 #include <QtWidgets/QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
 
     QApplication app(count, arguments.data());
     zelk::prepareApplication();
+    // Before the first window: its first paint already has the desktop's colours.
+    zelk::followDesktopAppearance();
     zelk::Form1 form1;
     form1.show();
     return app.exec();

@@ -3,8 +3,9 @@
 // Built twice: with PROBE_ZELK the real converter window, without it a bare window with the
 // same controls. Both start as the program does (prepareApplication: the user's language from
 // LANGUAGE with the same translations, the same dialog font), so that only what the converter
-// adds is measured. Given "--about", the Zelk probe then opens the About window once and prints
-// how long that took to its first paint.
+// adds is measured; the Zelk probe also follows the desktop's appearance, as the program does.
+// Given "--about", the Zelk probe then opens the About window once and prints how long that took
+// to its first paint.
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -27,6 +28,7 @@
 
 #ifdef PROBE_ZELK
 #include "converter/form1.h"
+#include "desktop/appearance.h"
 #endif
 
 namespace {
@@ -136,6 +138,7 @@ int main(int argc, char *argv[])
 
     zelk::prepareApplication();
 #ifdef PROBE_ZELK
+    zelk::followDesktopAppearance();
     zelk::Form1 window;
     long long aboutStart = 0;
     FirstPaint aboutShown(
