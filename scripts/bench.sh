@@ -2,8 +2,8 @@
 # Builds the optimised program with its benchmarks and runs them: the conversions and a
 # keystroke (Google Benchmark, offscreen), then start-up, memory and the first About window
 # against a bare Qt window (under Xvfb), and writes the figures into docs/performance.md. With
-# --quick the conversions and keystrokes run once, briefly, and start-up twice, to show they work,
-# and it writes nothing.
+# --quick the conversions and keystrokes run once, briefly, and start-up ten times, enough for the
+# median peak memory it checks, and it writes nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -26,7 +26,7 @@ fi
 
 echo "== Start-up, memory and the About window"
 if $quick; then
-    xvfb-run -a -s "-screen 0 1280x800x24" python3 bench/startup.py build/bench/bench --runs 2
+    xvfb-run -a -s "-screen 0 1280x800x24" python3 bench/startup.py build/bench/bench --runs 10
 else
     # A full run leaves its figures in docs/performance.md.
     xvfb-run -a -s "-screen 0 1280x800x24" python3 bench/startup.py build/bench/bench --runs 30 \
