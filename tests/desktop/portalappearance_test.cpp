@@ -139,10 +139,10 @@ public:
 
     void change(const QString &group, const QString &key, const QVariant &value) const
     {
-        QDBusMessage signal = QDBusMessage::createSignal(
-                QStringLiteral("/org/freedesktop/portal/desktop"),
-                QStringLiteral("org.freedesktop.portal.Settings"),
-                QStringLiteral("SettingChanged"));
+        QDBusMessage signal =
+                QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
+                                           QStringLiteral("org.freedesktop.portal.Settings"),
+                                           QStringLiteral("SettingChanged"));
         signal << group << key << QVariant::fromValue(QDBusVariant(value));
         bus_.send(signal);
     }
@@ -309,25 +309,24 @@ void PortalAppearanceTest::startsWithTheDesktopsAppearance_data()
     QTest::newRow("prefer light") << scheme(2u) << false << false << QColor();
     QTest::newRow("no preference") << scheme(0u) << false << false << QColor();
     QTest::newRow("unknown scheme") << scheme(7u) << false << false << QColor();
-    QTest::newRow("scheme of the wrong type") << scheme(QStringLiteral("dark")) << false << false
-                                              << QColor();
+    QTest::newRow("scheme of the wrong type")
+            << scheme(QStringLiteral("dark")) << false << false << QColor();
     QTest::newRow("signed scheme") << scheme(1) << false << false << QColor();
     QTest::newRow("no key") << Settings{{kAppearance, {}}} << false << false << QColor();
     QTest::newRow("no namespace") << Settings() << false << false << QColor();
-    QTest::newRow("higher contrast")
-            << Settings{{kAppearance, {{QStringLiteral("contrast"), 1u}}}} << false << true
-            << QColor();
+    QTest::newRow("higher contrast") << Settings{{kAppearance, {{QStringLiteral("contrast"), 1u}}}}
+                                     << false << true << QColor();
     QTest::newRow("GNOME 43's high contrast")
             << Settings{{kGnome, {{QStringLiteral("high-contrast"), true}}}} << false << true
             << QColor();
     QTest::newRow("GNOME 43's high contrast of the wrong type")
             << Settings{{kGnome, {{QStringLiteral("high-contrast"), 1u}}}} << false << false
             << QColor();
-    QTest::newRow("dark, accent")
-            << Settings{{kAppearance,
-                         {{QStringLiteral("color-scheme"), 1u},
-                          {QStringLiteral("accent-color"), accent(0.2, 0.6, 0.2)}}}}
-            << true << false << QColor::fromRgbF(0.2f, 0.6f, 0.2f);
+    QTest::newRow("dark, accent") << Settings{{kAppearance,
+                                               {{QStringLiteral("color-scheme"), 1u},
+                                                {QStringLiteral("accent-color"),
+                                                 accent(0.2, 0.6, 0.2)}}}}
+                                  << true << false << QColor::fromRgbF(0.2f, 0.6f, 0.2f);
     QTest::newRow("accent out of range")
             << Settings{{kAppearance, {{QStringLiteral("accent-color"), accent(-1, 2, 0.5)}}}}
             << false << false << QColor();
@@ -384,7 +383,8 @@ void PortalAppearanceTest::startsLightAndOnTimeWithoutAnAnswer()
     const qint64 waited = clock.elapsed();
     // The start waits for the portal's time-out and no longer; the margin is for a busy machine.
     if (waits)
-        QVERIFY2(waited >= PortalAppearance::kStartTimeoutMs - 5, qPrintable(QString::number(waited)));
+        QVERIFY2(waited >= PortalAppearance::kStartTimeoutMs - 5,
+                 qPrintable(QString::number(waited)));
     QVERIFY2(waited < 1000, qPrintable(QString::number(waited)));
     QCOMPARE(appearance_->appearance(), Appearance());
     QVERIFY(converter_.start());
@@ -492,10 +492,11 @@ void PortalAppearanceTest::focusRingStandsOut()
                            const QColor window = about->palette().color(QPalette::Window);
                            // Every pixel across the ring's width, on its left side.
                            for (int x = 0; x < width; ++x) {
-                               const QColor pixel = drawn.pixelColor(
-                                       ring->geometry().left() + x, ring->geometry().center().y());
+                               const QColor pixel = drawn.pixelColor(ring->geometry().left() + x,
+                                                                     ring->geometry().center().y());
                                QVERIFY2(zelk::contrastRatio(pixel, window) >= 3.0,
-                                        qPrintable(pixel.name() + QStringLiteral(" on ") + window.name()));
+                                        qPrintable(pixel.name() + QStringLiteral(" on ")
+                                                   + window.name()));
                            }
                            about->close();
                        }));
