@@ -149,8 +149,9 @@ TEST_P(Palettes, DarkOnlyWhenAskedAndTheAccentHighlights)
                     0.01);
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    if (appearance.accent)
+    if (appearance.accent) {
         EXPECT_EQ(palette.color(QPalette::Accent), palette.color(QPalette::Highlight));
+    }
 #endif
 }
 
