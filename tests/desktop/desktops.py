@@ -50,7 +50,7 @@ SHARPNESS_SHARE = 0.75
 COLUMNS = [("platform", "platform"), ("refused", "bell, refused key"),
            ("accepted", "accepted key"), ("sounds-off", "sounds off"),
            ("frame", "frame buttons"), ("size2", "size at 2"), ("sharp2", "sharp at 2"),
-           ("dark", "dark style"), ("about", "About above owner")]
+           ("dark", "dark style"), ("live", "dark, live"), ("about", "About above owner")]
 
 
 class Results:
@@ -212,9 +212,11 @@ class Desktop:
             shots = {label: self.check_zelk(results, session, label, env, platform)
                      for label, env, platform in self.variants_()}
             self.check_launch(results, session)
+            for label, env, _ in self.variants_():
+                self.check_live_dark(results, session, label, env)
             if self.prefer_dark(session):
                 for label, env, _ in self.variants_():
-                    self.note_dark_style(results, session, label, env)
+                    self.check_dark_style(results, session, label, env)
             session = self.to_scale_2(session, stack)
             for label, env, _ in self.variants_():
                 zelk = Zelk(session, self.args.zelk, label + "-scale2", **env)
@@ -230,22 +232,30 @@ class Desktop:
         """Asks for the desktop's dark style, where it has one; says whether it has."""
         return False
 
-    def note_dark_style(self, results, session, label, env):
-        """Whether Zelk, started after the user chose the dark style, follows it: the window's
-        background, read from a screenshot. Noted in the table; which desktops Zelk follows
-        there is Qt's choice, not a check of Zelk's."""
+    def check_live_dark(self, results, session, label, env):
+        """Where the desktop tells programs of a new style, that Zelk follows it while running."""
+
+    def window_colour(self, session, zelk, name):
+        """The colour of most of Zelk's window in a screenshot; None where there are none."""
+        path = self.shot(session, zelk, name)
+        if not path:
+            return None
+        shot = picture.Picture(path)
+        return shot.commonest((0, 0, shot.width, shot.height))
+
+    def check_dark_style(self, results, session, label, env):
+        """Zelk, started after the user chose the dark style, follows it: the window's
+        background, read from a screenshot, is dark."""
         zelk = Zelk(session, self.args.zelk, label + "-dark", **env)
         session.activate(zelk.window)
-        path = self.shot(session, zelk, label + "-dark")
-        if not path:
+        colour = self.window_colour(session, zelk, label + "-dark")
+        if colour is None:
             results.not_measured(label, "dark", session.no_screenshots)
-            zelk.close(results, label)
-            return
-        shot = picture.Picture(path)
-        colour = shot.commonest((0, 0, shot.width, shot.height))
-        dark = sum(colour) / 3 < 100
-        results.note(label, "dark", ("followed" if dark else "not followed")
-                     + " (window %d,%d,%d)" % colour)
+        else:
+            dark = is_dark(colour)
+            results.check(label, "started after the user chose the dark style, its window is "
+                          "dark", dark, "window %d,%d,%d" % colour, "dark",
+                          "window %d,%d,%d" % colour)
         zelk.close(results, label)
 
     def to_scale_2(self, session, stack):
@@ -345,6 +355,10 @@ class Desktop:
                  tell=lambda: f"client areas {found[-3:]}")
         print(f"  screenshot {path}", flush=True)
         return path
+
+
+def is_dark(colour):
+    return sum(colour) / 3 < 100
 
 
 def qt_version(args):
@@ -559,6 +573,24 @@ class Gnome(Desktop):
     def prefer_dark(self, session):
         session.gsettings("set", "org.gnome.desktop.interface", "color-scheme", "prefer-dark")
         return True
+
+    def check_live_dark(self, results, session, label, env):
+        """The user switches to the dark style while Zelk runs, as GNOME's Appearance panel
+        does: within a second Zelk's window is dark."""
+        zelk = Zelk(session, self.args.zelk, label + "-live", **env)
+        session.activate(zelk.window)
+        before = self.window_colour(session, zelk, label + "-live-light")
+        session.gsettings("set", "org.gnome.desktop.interface", "color-scheme", "prefer-dark")
+        try:
+            time.sleep(1)
+            after = self.window_colour(session, zelk, label + "-live-dark")
+        finally:
+            session.gsettings("reset", "org.gnome.desktop.interface", "color-scheme")
+        results.check(label, "switched to the dark style while it runs, it turns dark within a "
+                      "second", not is_dark(before) and is_dark(after),
+                      "window %d,%d,%d -> %d,%d,%d" % (before + after), "live",
+                      "grey %d -> %d" % (sum(before) // 3, sum(after) // 3))
+        zelk.close(results, label)
 
     def to_scale_2(self, session, stack):
         # With the X resources GNOME's settings daemon sets for Xwayland programs.
