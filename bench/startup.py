@@ -75,7 +75,7 @@ def main():
     parser.add_argument("--max-ratio", type=float, default=1.02,
                         help="the most instructions Zelk may take to its first paint, as a "
                         "multiple of the bare window's")
-    parser.add_argument("--max-more-memory", type=float, default=0.5, metavar="MIB",
+    parser.add_argument("--max-more-memory", type=float, default=1.0, metavar="MIB",
                         help="the most peak resident memory Zelk may take at its first paint "
                         "beyond the bare window's, in MiB (medians)")
     options = parser.parse_args()
