@@ -174,7 +174,7 @@ for i in "${!stages[@]}"; do
             echo "== Still in stage $((i + 1)) of ${#stages[@]}, $stage: $(minutes "$in") so far;" \
                  "about $(minutes "$left") left in all"
         done
-    ) &
+    ) 2>/dev/null & # not the shell's "Terminated" when its sleep is ended below
     ticker=$!
     # In a subshell of its own, so that a stage that exits ends only itself; not as the test
     # of an if, where the shell would let a failing command go on.
