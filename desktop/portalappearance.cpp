@@ -46,9 +46,8 @@ std::optional<QColor> accentValue(const QVariant &value)
 
 } // namespace
 
-PortalAppearance::PortalAppearance(const QDBusConnection &bus, QObject *parent)
+PortalAppearance::PortalAppearance(QDBusConnection bus, QObject *parent)
     : QObject(parent)
-    , bus_(bus)
 {
     // A burst of changes is shown once.
     settling_.setSingleShot(true);
@@ -59,28 +58,28 @@ PortalAppearance::PortalAppearance(const QDBusConnection &bus, QObject *parent)
             emit changed(appearance_);
         }
     });
-    if (!bus_.isConnected()) {
-        qCDebug(lcAppearance) << "No session bus:" << bus_.lastError().message();
+    if (!bus.isConnected()) {
+        qCDebug(lcAppearance) << "No session bus:" << bus.lastError().message();
         return;
     }
     // QtDBus finds the slot by its arguments' type names, and knows this one only once it is
     // registered; without it the connection fails, silently.
     qRegisterMetaType<QDBusVariant>();
     // Before the read: a change meanwhile comes after its answer, and wins.
-    if (!bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                      SLOT(settingChanged(QString, QString, QDBusVariant))))
+    if (!bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                     SLOT(settingChanged(QString, QString, QDBusVariant))))
         qCDebug(lcAppearance) << "Changes of the settings cannot be followed";
 
     QDBusMessage readAll =
             QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("ReadAll"));
     readAll << QStringList{kAppearance, kGnomeAccessibility};
-    const QDBusMessage reply = bus_.call(readAll, QDBus::Block, kStartTimeoutMs);
+    const QDBusMessage reply = bus.call(readAll, QDBus::Block, kStartTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage
         && reply.errorName() == QDBusError::errorString(QDBusError::NoReply)) {
         qCDebug(lcAppearance) << "No answer from the settings portal within" << kStartTimeoutMs
                               << "ms; its answer is shown when it comes";
-        bus_.callWithCallback(readAll, this, SLOT(readLate(QDBusMessage)),
-                              SLOT(readFailedLate(QDBusError)));
+        bus.callWithCallback(readAll, this, SLOT(readLate(QDBusMessage)),
+                             SLOT(readFailedLate(QDBusError)));
         return;
     }
     if (!read(reply))

@@ -25,7 +25,7 @@ public:
 
     // Reads the settings through `bus`, waiting at most kStartTimeoutMs; an answer that comes
     // later is taken when it comes, as a change. Listens for changes from then on.
-    explicit PortalAppearance(const QDBusConnection &bus, QObject *parent = nullptr);
+    explicit PortalAppearance(QDBusConnection bus, QObject *parent = nullptr);
 
     // What the portal said last; the default appearance where it said nothing usable.
     Appearance appearance() const { return appearance_; }
@@ -44,9 +44,7 @@ private:
     // Takes the settings of a ReadAll answer; false when the answer is not one.
     bool read(const QDBusMessage &reply);
     void take(const QString &group, const QString &key, const QVariant &value);
-    void settle();
 
-    QDBusConnection bus_;
     Appearance appearance_;
     Appearance announced_;
     // Two keys give high contrast: the portal's own, and GNOME 43's, which has no other.
